@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace aisle {
+
+// What the player or a test asked for on the command line.
+struct Options {
+    bool headless = false;
+    std::optional<long> frames;  // stop after this many frames
+    std::uint64_t seed = 1;
+    std::string saveDir;  // empty: the default save folder
+    std::string inputFile;
+    std::string screenshotFile;
+    bool editor = false;
+    LogLevel logLevel = LogLevel::Information;
+    bool help = false;
+};
+
+// Reads `aisle`'s options. A bad option gives a one-line error and no options.
+class CommandLine {
+public:
+    struct Result {
+        std::optional<Options> options;
+        std::string error;
+    };
+
+    static Result Parse(const std::vector<std::string>& arguments);
+    static std::string Usage();
+};
+
+}  // namespace aisle

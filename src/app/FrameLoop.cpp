@@ -1,0 +1,187 @@
+#include "app/FrameLoop.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "content/AssetKinds.h"
+#include "content/StoreScene.h"
+#include "content/Templates.h"
+#include "platform/Application.h"
+#include "platform/AssetRegistry.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Renderer.h"
+#include "platform/Scene.h"
+#include "platform/ScriptedInputBackend.h"
+#include "platform/SdlInputBackend.h"
+#include "platform/TemplateRegistry.h"
+#include "platform/Window.h"
+
+#ifndef AISLE_ASSETS_DIR
+#define AISLE_ASSETS_DIR "Assets"
+#endif
+
+namespace aisle {
+namespace {
+
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) {
+    interrupted = 1;
+}
+
+std::filesystem::path DefaultSaveDir() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data != '\0') {
+        return std::filesystem::path(data) / "aisle";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "aisle";
+    }
+    return std::filesystem::current_path() / "aisle-data";
+}
+
+// The game's data sits beside the working folder when run from the project, else where the build
+// put it.
+std::filesystem::path AssetsDir() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("Assets/Data", ec)) {
+        return "Assets";
+    }
+    return AISLE_ASSETS_DIR;
+}
+
+}  // namespace
+
+int FrameLoop::Run(const Options& options) {
+    Log::SetLevel(options.logLevel);
+    if (options.headless && !options.screenshotFile.empty()) {
+        std::fputs("aisle: --screenshot needs a window; drop --headless\n", stderr);
+        return 2;
+    }
+
+    const std::filesystem::path saveDir =
+        options.saveDir.empty() ? DefaultSaveDir() : std::filesystem::path(options.saveDir);
+    std::error_code ec;
+    std::filesystem::create_directories(saveDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "aisle: cannot create the save folder %s: %s\n",
+                     saveDir.string().c_str(), ec.message().c_str());
+        return 1;
+    }
+    if (!Log::OpenFile((saveDir / "aisle.log").string())) {
+        Log::Warning("The log file in {} cannot be written; logging to the terminal only",
+                     saveDir.string());
+    }
+
+    // Input: a script when one is given (always in headless runs), else the window's devices.
+    std::unique_ptr<InputBackend> inputBackend;
+    if (!options.inputFile.empty()) {
+        std::string error;
+        inputBackend = ScriptedInputBackend::Load(options.inputFile, error);
+        if (!inputBackend) {
+            std::fprintf(stderr, "aisle: %s\n", error.c_str());
+            return 2;
+        }
+    } else if (options.headless) {
+        std::string unused;
+        inputBackend = ScriptedInputBackend::Parse("", "", unused);
+    }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    if (!options.headless) {
+        std::string error;
+        window = Window::Open("Aisle Nine", 1280, 720, error);
+        if (!window) {
+            std::fprintf(stderr,
+                         "aisle: no display found (%s); run with --headless to play without a "
+                         "window\n",
+                         error.c_str());
+            return 1;
+        }
+        renderer = Renderer::Create(error);
+        if (!renderer) {
+            std::fprintf(stderr, "aisle: cannot draw: %s\n", error.c_str());
+            return 1;
+        }
+        if (!inputBackend) {
+            inputBackend = std::make_unique<SdlInputBackend>(*window);
+        }
+    }
+
+    SceneServices services;
+    services.input = std::make_shared<Input>();
+    services.application = std::make_shared<Application>();
+    services.application->SetEditor(options.editor);
+    services.assets = std::make_shared<AssetRegistry>();
+    services.templates = std::make_shared<TemplateRegistry>();
+    services.seed = options.seed;
+
+    AssetKinds::RegisterAll(*services.assets);
+    const auto report = services.assets->LoadAll(AssetsDir() / "Data");
+    Log::Info("Loaded {} data assets{}", report.loaded,
+              report.Ok() ? "" : ", some with errors (see above)");
+    Templates::RegisterAll(*services.templates);
+
+    Scene scene(services);
+    StoreScene::Build(scene);
+    Log::Info("The store is open ({})", options.headless ? "headless" : "in a window");
+
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    long frame = 0;
+    bool screenshotTaken = false;
+    while (true) {
+        inputBackend->Poll(*services.input);
+        const bool lastFrame = interrupted != 0 || inputBackend->QuitRequested() ||
+                               (options.frames && frame + 1 >= *options.frames);
+
+        float seconds = kHeadlessFrameTime;
+        if (window) {
+            const auto now = Clock::now();
+            seconds = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        if (window) {
+            scene.RunFrame(seconds, [&] {
+                renderer->Draw(scene, window->Width(), window->Height());
+                if (lastFrame && !options.screenshotFile.empty()) {
+                    std::string error;
+                    screenshotTaken = renderer->SaveScreenshot(
+                        options.screenshotFile, window->Width(), window->Height(), error);
+                    if (!screenshotTaken) {
+                        Log::Error("The screenshot was not written: {}", error);
+                    }
+                }
+            });
+            window->Swap();
+            const int target = services.application->TargetFrameRate();
+            if (target > 0) {
+                const auto due = last + std::chrono::duration<double>(1.0 / target);
+                std::this_thread::sleep_until(due);
+            }
+        } else {
+            scene.RunFrame(seconds);
+        }
+        ++frame;
+        if (lastFrame) {
+            break;
+        }
+    }
+    Log::Info("The store closes after {} frames", frame);
+    if (!options.screenshotFile.empty() && !screenshotTaken) {
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace aisle

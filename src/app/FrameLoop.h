@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+namespace aisle {
+
+// Runs the game from its options: picks the real or headless back ends, loads the content, builds
+// the store, and plays frames until the player quits or the frame count is reached.
+class FrameLoop {
+public:
+    // The process's exit status: 0 after a normal end, 1 when the game could not start.
+    static int Run(const Options& options);
+};
+
+}  // namespace aisle

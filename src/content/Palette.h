@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Math.h"
+
+namespace aisle::palette {
+
+// The store's colours, kept together so the place reads as one design.
+inline const Color kFloor = Color::FromBytes(176, 170, 160);
+inline const Color kWall = Color::FromBytes(232, 228, 214);
+inline const Color kWallTrim = Color::FromBytes(46, 110, 84);
+inline const Color kCeiling = Color::FromBytes(238, 238, 232);
+inline const Color kGround = Color::FromBytes(92, 96, 90);
+inline const Color kCounter = Color::FromBytes(150, 92, 52);
+inline const Color kCounterTop = Color::FromBytes(70, 70, 74);
+inline const Color kShelfFrame = Color::FromBytes(60, 64, 72);
+inline const Color kShelfBoard = Color::FromBytes(210, 212, 216);
+inline const Color kLampPanel = Color::FromBytes(255, 250, 236);
+inline const Color kLampLight = Color::FromBytes(255, 244, 220);
+inline const Color kDaylight = Color::FromBytes(255, 248, 236);
+
+}  // namespace aisle::palette

@@ -1,0 +1,128 @@
+#include "content/StoreScene.h"
+
+#include "content/Palette.h"
+#include "content/Templates.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/Light.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Scene.h"
+#include "player/Game.h"
+#include "player/InputManager.h"
+
+namespace aisle {
+namespace {
+
+constexpr float kWallThickness = 0.2f;
+constexpr float kEntranceWidth = 2.4f;
+constexpr float kEntranceHeight = 2.4f;
+constexpr float kEntranceX = 2.5f;  // the entrance's centre along the front wall
+
+// A static block of the building: drawn, and solid to the player and the customers.
+GameObject& AddBlock(Scene& scene, GameObject& parent, const char* name, const Vector3& center,
+                     const Vector3& size, const Color& color) {
+    GameObject& block = scene.CreateObject(name, &parent);
+    block.SetLocalPosition(center);
+    block.SetLocalScale(size);
+    block.AddComponent<MeshRenderer>(Primitive::Box, color);
+    block.AddComponent<Collider>();
+    return block;
+}
+
+void BuildManagers(Scene& scene) {
+    scene.CreateObject("Game").AddComponent<Game>(Game::Settings{.isCursorLocked = true});
+    scene.CreateObject("InputManager").AddComponent<InputManager>();
+}
+
+void BuildShell(Scene& scene) {
+    GameObject& shell = scene.CreateObject("Store");
+    const float w = StoreScene::kHalfWidth;
+    const float d = StoreScene::kHalfDepth;
+    const float h = StoreScene::kWallHeight;
+    const float t = kWallThickness;
+
+    AddBlock(scene, shell, "Ground", {0.0f, -0.15f, -6.0f}, {40.0f, 0.1f, 40.0f}, palette::kGround);
+    AddBlock(scene, shell, "Floor", {0.0f, -0.05f, 0.0f}, {2 * w, 0.1f, 2 * d}, palette::kFloor);
+    AddBlock(scene, shell, "Ceiling", {0.0f, h + 0.05f, 0.0f}, {2 * w + 2 * t, 0.1f, 2 * d + 2 * t},
+             palette::kCeiling);
+    AddBlock(scene, shell, "Back Wall", {0.0f, h / 2, d + t / 2}, {2 * w + 2 * t, h, t},
+             palette::kWall);
+    AddBlock(scene, shell, "Left Wall", {-w - t / 2, h / 2, 0.0f}, {t, h, 2 * d}, palette::kWall);
+    AddBlock(scene, shell, "Right Wall", {w + t / 2, h / 2, 0.0f}, {t, h, 2 * d}, palette::kWall);
+
+    // The front wall leaves a doorway: a piece on each side and a lintel above.
+    const float left = kEntranceX - kEntranceWidth / 2;
+    const float right = kEntranceX + kEntranceWidth / 2;
+    const float z = -d - t / 2;
+    AddBlock(scene, shell, "Front Wall Left", {(-w - t + left) / 2, h / 2, z}, {left + w + t, h, t},
+             palette::kWall);
+    AddBlock(scene, shell, "Front Wall Right", {(right + w + t) / 2, h / 2, z},
+             {w + t - right, h, t}, palette::kWall);
+    AddBlock(scene, shell, "Front Wall Lintel", {kEntranceX, (kEntranceHeight + h) / 2, z},
+             {kEntranceWidth, h - kEntranceHeight, t}, palette::kWall);
+
+    // A green band along the walls at waist height, the store's colour.
+    AddBlock(scene, shell, "Trim Back", {0.0f, 1.0f, d - 0.01f}, {2 * w, 0.25f, 0.02f},
+             palette::kWallTrim);
+    AddBlock(scene, shell, "Trim Left", {-w + 0.01f, 1.0f, 0.0f}, {0.02f, 0.25f, 2 * d},
+             palette::kWallTrim);
+    AddBlock(scene, shell, "Trim Right", {w - 0.01f, 1.0f, 0.0f}, {0.02f, 0.25f, 2 * d},
+             palette::kWallTrim);
+}
+
+void BuildCounter(Scene& scene) {
+    // The checkout counter stands by the entrance, the register's side facing the shelves.
+    GameObject& counter = scene.CreateObject("Counter");
+    counter.SetPosition({-2.5f, 0.0f, -5.5f});
+    AddBlock(scene, counter, "Body", {0.0f, 0.45f, 0.0f}, {2.4f, 0.9f, 0.8f}, palette::kCounter);
+    AddBlock(scene, counter, "Top", {0.0f, 0.92f, 0.0f}, {2.5f, 0.04f, 0.9f}, palette::kCounterTop);
+}
+
+void BuildShelving(Scene& scene) {
+    // Two rows of units leave an aisle down the middle and one along each wall.
+    for (int row = 0; row < 3; ++row) {
+        const float z = -1.0f + 2.6f * row;
+        scene.Instantiate(Templates::kShelfPlaceholder, {-2.6f, 0.0f, z}, EulerDegrees(0, 0, 0));
+        scene.Instantiate(Templates::kShelfPlaceholder, {2.6f, 0.0f, z}, EulerDegrees(0, 0, 0));
+    }
+    // One unit against the back wall, facing the entrance.
+    scene.Instantiate(Templates::kShelfPlaceholder, {0.0f, 0.0f, StoreScene::kHalfDepth - 0.4f},
+                      EulerDegrees(0, 180, 0));
+}
+
+void BuildLights(Scene& scene) {
+    GameObject& sun = scene.CreateObject("Directional Light");
+    sun.SetRotation(EulerDegrees(50.0f, 30.0f, 0.0f));
+    sun.AddComponent<Light>(Light::Type::Directional, palette::kDaylight, 0.55f);
+
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const Vector3 at{-3.0f + 6.0f * column, StoreScene::kWallHeight - 0.02f,
+                             -5.0f + 5.0f * row};
+            scene.Instantiate(Templates::kCeilingLamp, at, EulerDegrees(0, 0, 0));
+        }
+    }
+}
+
+void BuildCamera(Scene& scene) {
+    // Just inside the entrance, looking down the store.
+    GameObject& camera = scene.CreateObject("Main Camera");
+    camera.SetPosition({1.2f, StoreScene::kEyeHeight, -6.8f});
+    camera.SetRotation(EulerDegrees(8.0f, -12.0f, 0.0f));
+    camera.AddComponent<Camera>();
+}
+
+}  // namespace
+
+void StoreScene::Build(Scene& scene) {
+    Scene::BuildScope scope(scene);
+    BuildManagers(scene);
+    BuildShell(scene);
+    BuildCounter(scene);
+    BuildShelving(scene);
+    BuildLights(scene);
+    BuildCamera(scene);
+}
+
+}  // namespace aisle

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace aisle {
+
+// A view of the scene. The active camera with the highest depth draws the frame, so a camera that
+// takes over (the register's, while serving) is simply switched on.
+class Camera : public Component {
+public:
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClip = 0.05f;
+    float farClip = 200.0f;
+    int depth = 0;
+    Color background = Color::FromBytes(24, 26, 32);
+
+    // The camera that draws: the highest depth among active cameras; nullptr when none is active.
+    static Camera* Current(const class Scene& scene);
+
+    // World to view, and view to clip for the given aspect ratio (width / height). The view looks
+    // down +z in the scene's left-handed frame; the matrices turn that into OpenGL's clip space.
+    Matrix4 ViewMatrix() const;
+    Matrix4 ProjectionMatrix(float aspect) const;
+};
+
+}  // namespace aisle

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <spdlog/fmt/fmt.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace aisle {
+
+enum class LogLevel { Information, Warning, Error };
+
+// One written log line, as a test sink keeps it.
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+// Receives every line the game logs at or above the current level.
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void Write(LogLevel level, std::string_view text) = 0;
+};
+
+// The game's log: three levels, UTF-8 text, to the terminal, to the log file and to any sink a test
+// attaches. Game code logs through here and never writes to the terminal itself.
+class Log {
+public:
+    template <typename... Args>
+    static void Info(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Information, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <typename... Args>
+    static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <typename... Args>
+    static void Error(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    static void Write(LogLevel level, std::string_view text);
+
+    // Lines below the level are dropped everywhere, sinks included.
+    static void SetLevel(LogLevel level);
+    static LogLevel Level();
+    // Accepts "info", "warning" and "error"; false for anything else.
+    static bool ParseLevel(std::string_view name, LogLevel& level);
+
+    // Also writes every line to a file (appended); false when it cannot be opened.
+    static bool OpenFile(const std::string& path);
+    static void SetTerminalEnabled(bool enabled);
+
+    static void AddSink(std::shared_ptr<LogSink> sink);
+    static void RemoveSink(const std::shared_ptr<LogSink>& sink);
+};
+
+// A sink that keeps the lines in memory, for tests that check what was logged.
+class MemoryLogSink : public LogSink {
+public:
+    void Write(LogLevel level, std::string_view text) override;
+
+    const std::vector<LogLine>& Lines() const { return lines; }
+    int Count(LogLevel level) const;
+    bool Contains(std::string_view fragment) const;
+    void Clear() { lines.clear(); }
+
+private:
+    std::vector<LogLine> lines;
+};
+
+// Attaches a memory sink for the life of a scope.
+class ScopedLogCapture {
+public:
+    ScopedLogCapture();
+    ~ScopedLogCapture();
+    ScopedLogCapture(const ScopedLogCapture&) = delete;
+    ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
+
+    const MemoryLogSink& Sink() const { return *sink; }
+    MemoryLogSink& Sink() { return *sink; }
+
+private:
+    std::shared_ptr<MemoryLogSink> sink;
+};
+
+}  // namespace aisle

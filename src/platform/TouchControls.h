@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace aisle {
+
+// The on-screen touch controls as input reads them: named virtual buttons and named axes. The kit
+// that draws them implements this; until one is there, NullTouchControls answers.
+class TouchControls {
+public:
+    virtual ~TouchControls() = default;
+
+    // The named virtual button went down this frame.
+    virtual bool GetButtonDown(std::string_view name) const = 0;
+    // The named axis as the control reports it, and smoothed the way plain axes are.
+    virtual float GetAxisRaw(std::string_view name) const = 0;
+    virtual float GetAxis(std::string_view name) const = 0;
+};
+
+class NullTouchControls final : public TouchControls {
+public:
+    bool GetButtonDown(std::string_view) const override { return false; }
+    float GetAxisRaw(std::string_view) const override { return 0.0f; }
+    float GetAxis(std::string_view) const override { return 0.0f; }
+};
+
+}  // namespace aisle

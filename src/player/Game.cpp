@@ -1,0 +1,36 @@
+#include "player/Game.h"
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
+
+namespace aisle {
+
+Game::Game() : Game(Settings{}) {}
+
+Game::Game(const Settings& settings)
+    : isMobileControl(settings.isMobileControl),
+      isDebug(settings.isDebug),
+      isCursorLocked(settings.isCursorLocked) {}
+
+void Game::OnCreated() {
+    instance = Handle<Game>(this);
+}
+
+void Game::OnStarted() {
+    // An unlocked start leaves the cursor as the platform has it.
+    if (isCursorLocked) {
+        GetScene().GetInput().SetCursorLocked(true);
+    }
+}
+
+void Game::OnUpdate() {
+    Input& input = GetScene().GetInput();
+    // Escape is read from the keyboard whatever the input source.
+    if (input.GetKeyDown(Key::Escape)) {
+        input.SetCursorLocked(!isCursorLocked);
+        isCursorLocked = !isCursorLocked;
+    }
+}
+
+}  // namespace aisle

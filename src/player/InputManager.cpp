@@ -1,0 +1,45 @@
+#include "player/InputManager.h"
+
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "platform/TouchControls.h"
+#include "player/InputSource.h"
+
+namespace aisle {
+
+void InputManager::OnCreated() {
+    instance = Handle<InputManager>(this);
+}
+
+void InputManager::OnUpdate() {
+    isInteract = isThrow = isDestroy = isBuildMode = isBuild = isBuildFullShelf = isRotate = false;
+    if (IsTouchInputSource(GetScene())) {
+        ReadTouchButtons();
+    } else {
+        ReadKeyboardAndMouse();
+    }
+}
+
+void InputManager::ReadTouchButtons() {
+    const TouchControls& touch = GetScene().GetTouchControls();
+    // Building a filled unit has no touch button.
+    isInteract = touch.GetButtonDown("Interact");
+    isThrow = touch.GetButtonDown("Throw");
+    isBuildMode = touch.GetButtonDown("Toggle Build Mode");
+    isDestroy = touch.GetButtonDown("Destroy");
+    isBuild = touch.GetButtonDown("Build");
+    isRotate = touch.GetButtonDown("Rotate");
+}
+
+void InputManager::ReadKeyboardAndMouse() {
+    const Input& input = GetScene().GetInput();
+    isInteract = input.GetKeyDown(Key::E);
+    isThrow = input.GetKeyDown(Key::R);
+    isBuildMode = input.GetKeyDown(Key::Q);
+    isDestroy = input.GetMouseButtonDown(MouseButton::Middle);
+    isBuild = input.GetKeyDown(Key::B);
+    isBuildFullShelf = input.GetKeyDown(Key::V);
+    isRotate = input.GetKeyDown(Key::T);
+}
+
+}  // namespace aisle

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "content/AssetKinds.h"
+#include "content/StoreScene.h"
+#include "content/Templates.h"
+#include "platform/AssetRegistry.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Light.h"
+#include "platform/Log.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Scene.h"
+#include "platform/ScriptedInputBackend.h"
+#include "platform/TemplateRegistry.h"
+#include "player/Game.h"
+#include "player/InputManager.h"
+
+namespace aisle {
+namespace {
+
+class StoreSceneTest : public ::testing::Test {
+protected:
+    std::shared_ptr<Input> input = std::make_shared<Input>();
+    std::shared_ptr<TemplateRegistry> templates = std::make_shared<TemplateRegistry>();
+    std::shared_ptr<AssetRegistry> assets = std::make_shared<AssetRegistry>();
+    std::unique_ptr<Scene> scene;
+
+    void SetUp() override {
+        Templates::RegisterAll(*templates);
+        AssetKinds::RegisterAll(*assets);
+        scene = std::make_unique<Scene>(
+            SceneServices{.input = input, .assets = assets, .templates = templates});
+        StoreScene::Build(*scene);
+    }
+};
+
+TEST_F(StoreSceneTest, TheShippedDataLoadsWithoutErrors) {
+    ScopedLogCapture log;
+    const auto report = assets->LoadAll(std::filesystem::path(AISLE_ASSETS_DIR) / "Data");
+    EXPECT_TRUE(report.Ok()) << report.errors.front();
+}
+
+TEST_F(StoreSceneTest, HasTheManagersACameraAtEyeHeightInsideAndLights) {
+    ASSERT_NE(Game::Instance(), nullptr);
+    ASSERT_NE(InputManager::Instance(), nullptr);
+    scene->RunFrame(1.0f / 60.0f);
+    Camera* camera = Camera::Current(*scene);
+    ASSERT_NE(camera, nullptr);
+    const Vector3 eye = camera->Owner().Position();
+    EXPECT_FLOAT_EQ(eye.y, StoreScene::kEyeHeight);
+    EXPECT_LT(std::abs(eye.x), StoreScene::kHalfWidth);
+    EXPECT_LT(std::abs(eye.z), StoreScene::kHalfDepth);
+
+    int directional = 0, point = 0;
+    for (Light* light : scene->FindAllActive<Light>()) {
+        (light->type == Light::Type::Directional ? directional : point)++;
+    }
+    EXPECT_EQ(directional, 1);
+    EXPECT_GE(point, 1);
+    EXPECT_NE(scene->FindByName("Counter"), nullptr);
+    EXPECT_GE(scene->FindAllActive<MeshRenderer>().size(), 20u);
+}
+
+TEST_F(StoreSceneTest, RunsHeadlessWithScriptedInputWithoutErrors) {
+    std::string error;
+    auto script = ScriptedInputBackend::Parse(
+        "1 key down W\n30 key down E\n31 key up E\n60 key up W\n90 key down Escape\n", "walk",
+        error);
+    ASSERT_TRUE(script) << error;
+    ScopedLogCapture log;
+    int interacts = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        script->Poll(*input);
+        scene->RunFrame(1.0f / 60.0f);
+        interacts += InputManager::Instance()->IsInteract() ? 1 : 0;
+    }
+    EXPECT_EQ(interacts, 1);
+    EXPECT_EQ(scene->GetClock().FrameCount(), 600);
+    EXPECT_FALSE(Game::Instance()->IsCursorLocked());  // locked at start, freed by Escape
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 0);
+}
+
+}  // namespace
+}  // namespace aisle
