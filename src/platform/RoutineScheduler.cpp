@@ -107,19 +107,15 @@ void RoutineScheduler::Free(std::uint32_t slot) {
     }
 }
 
-bool RoutineScheduler::IsDueTimed(const Record& record) const {
+bool RoutineScheduler::IsDue(const Record& record) const {
+    if (record.state == State::WaitingEndOfFrame) {
+        return true;
+    }
     return clock.FrameCount() > record.waitFrame &&
            clock.Time() - record.waitStart + kWaitTolerance >= record.waitSeconds;
 }
 
-bool RoutineScheduler::IsDueEndOfFrame(const Record& record) const {
-    // A routine that began waiting during this end-of-frame pass waits for the next frame's end.
-    (void)record;
-    return true;
-}
-
-void RoutineScheduler::ResumeAll(State waiting,
-                                 bool (RoutineScheduler::*due)(const Record&) const) {
+void RoutineScheduler::ResumeWaiting(State waiting) {
     struct Due {
         std::uint64_t order;
         RoutineHandle handle;
@@ -127,7 +123,7 @@ void RoutineScheduler::ResumeAll(State waiting,
     std::vector<Due> ready;
     for (std::uint32_t slot = 0; slot < records.size(); ++slot) {
         const Record& record = records[slot];
-        if (record.state == waiting && (this->*due)(record)) {
+        if (record.state == waiting && IsDue(record)) {
             ready.push_back({record.waitOrder, {slot, record.generation}});
         }
     }
@@ -144,11 +140,11 @@ void RoutineScheduler::ResumeAll(State waiting,
 }
 
 void RoutineScheduler::ResumeTimed() {
-    ResumeAll(State::WaitingTime, &RoutineScheduler::IsDueTimed);
+    ResumeWaiting(State::WaitingTime);
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
-    ResumeAll(State::WaitingEndOfFrame, &RoutineScheduler::IsDueEndOfFrame);
+    ResumeWaiting(State::WaitingEndOfFrame);
 }
 
 }  // namespace aisle

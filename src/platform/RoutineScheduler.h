@@ -51,9 +51,10 @@ private:
     void Suspend(std::uint32_t slot, bool endOfFrame, float seconds);
     void Resume(std::uint32_t slot);
     void Free(std::uint32_t slot);
-    void ResumeAll(State waiting, bool (RoutineScheduler::*due)(const Record&) const);
-    bool IsDueTimed(const Record& record) const;
-    bool IsDueEndOfFrame(const Record& record) const;
+    // Resumes, in the order they began waiting, the routines in the state that are due; those that
+    // begin a wait during the pass wait for a later one.
+    void ResumeWaiting(State waiting);
+    bool IsDue(const Record& record) const;
 
     const Clock& clock;
     std::vector<Record> records;

@@ -9,6 +9,12 @@ namespace aisle {
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height,
                                      std::string& error) {
+    // With neither display named, probing for one only prints the toolkits' own complaints.
+    if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr &&
+        SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        error = "no X11 or Wayland display";
+        return nullptr;
+    }
     std::unique_ptr<Window> opened(new Window());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
