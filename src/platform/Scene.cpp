@@ -256,10 +256,16 @@ void Scene::RunFrame(float seconds, const std::function<void()>& draw) {
     StartPending();
     for (int step = clock.TakeFixedSteps(); step > 0; --step) {
         RunTick(physicsStepList, &Component::OnPhysicsStep);
+        for (SceneSystem* system : std::vector<SceneSystem*>(systems)) {
+            system->FixedStep(Clock::kFixedDeltaTime);
+        }
     }
     RunTick(updateList, &Component::OnUpdate);
     routines.ResumeTimed();
     RunTick(lateUpdateList, &Component::OnLateUpdate);
+    for (SceneSystem* system : std::vector<SceneSystem*>(systems)) {
+        system->LateFrame();
+    }
     if (draw) {
         draw();
     } else {
@@ -360,6 +366,9 @@ void Scene::Teardown() {
         Destroy(*root);
     }
     FlushDestroyed();
+    // Services may hold back-end resources that components released above; they go after them.
+    systems.clear();
+    extraServices.clear();
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {

@@ -6,12 +6,15 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Clock.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/RoutineScheduler.h"
+#include "platform/SceneSystem.h"
 
 namespace aisle {
 
@@ -104,6 +107,16 @@ public:
     AssetRegistry& Assets() const { return *services.assets; }
     TemplateRegistry& Templates() const { return *services.templates; }
 
+    // The scene's other engine services (physics, audio, analytics, ...), one of each type. The
+    // first use of one that was not set makes its headless default, `T::MakeDefault(scene)`. A
+    // service that is also a SceneSystem joins the frame when it is set or made.
+    template <typename T>
+    T& Service();
+    template <typename T>
+    void SetService(std::shared_ptr<T> service);
+    template <typename T>
+    T* FindService() const;
+
     // Logs a warning the first time a key is given in this scene, and never again: for problems
     // that would otherwise repeat every frame.
     void WarnOnce(std::string_view key, std::string_view message);
@@ -159,7 +172,37 @@ private:
     std::vector<Component*> physicsStepList;
     std::vector<Component*> overlayList;
     std::set<std::string, std::less<>> warned;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> extraServices;
+    std::vector<SceneSystem*> systems;  // owned through extraServices
 };
+
+template <typename T>
+T* Scene::FindService() const {
+    auto it = extraServices.find(std::type_index(typeid(T)));
+    return it == extraServices.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+template <typename T>
+void Scene::SetService(std::shared_ptr<T> service) {
+    if constexpr (std::is_base_of_v<SceneSystem, T>) {
+        if (T* old = FindService<T>()) {
+            std::erase(systems, static_cast<SceneSystem*>(old));
+        }
+        systems.push_back(service.get());
+    }
+    extraServices[std::type_index(typeid(T))] = std::move(service);
+}
+
+template <typename T>
+T& Scene::Service() {
+    if (T* found = FindService<T>()) {
+        return *found;
+    }
+    std::shared_ptr<T> made = T::MakeDefault(*this);
+    T& service = *made;
+    SetService<T>(std::move(made));
+    return service;
+}
 
 template <typename Visit>
 void Scene::ForEachActiveObject(Visit&& visit) const {

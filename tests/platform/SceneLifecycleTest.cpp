@@ -258,3 +258,36 @@ TEST(SceneSearch, ReparentingKeepsTheWorldPose) {
 
 }  // namespace
 }  // namespace aisle
+
+namespace aisle {
+namespace {
+
+// A service that counts the fixed steps it was given.
+class StepCounter : public SceneSystem {
+public:
+    static std::shared_ptr<StepCounter> MakeDefault(Scene&) {
+        return std::make_shared<StepCounter>();
+    }
+    void FixedStep(float seconds) override { steps += seconds > 0.0f ? 1 : 0; }
+    int steps = 0;
+};
+
+TEST(SceneServices, AServiceIsMadeOnFirstUseAndASystemGetsEveryFixedStep) {
+    Scene scene;
+    EXPECT_EQ(scene.FindService<StepCounter>(), nullptr);
+    StepCounter& counter = scene.Service<StepCounter>();
+    EXPECT_EQ(&scene.Service<StepCounter>(), &counter);
+    scene.RunFrame(0.05f);  // two steps of 0.02 s, 0.01 s carried over
+    scene.RunFrame(0.01f);
+    EXPECT_EQ(counter.steps, 3);
+
+    // A replacement takes the old one's place in the frame.
+    auto replacement = std::make_shared<StepCounter>();
+    scene.SetService(replacement);
+    scene.RunFrame(0.02f);
+    EXPECT_EQ(replacement->steps, 1);
+    EXPECT_EQ(&scene.Service<StepCounter>(), replacement.get());
+}
+
+}  // namespace
+}  // namespace aisle
