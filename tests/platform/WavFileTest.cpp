@@ -11,7 +11,7 @@
 namespace aisle {
 namespace {
 
-// Little-endian pieces of a hand-made WAV file.
+// The little-endian fields of a hand-made WAV file.
 struct Bytes {
     std::vector<std::byte> data;
 

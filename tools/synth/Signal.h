@@ -25,7 +25,7 @@ public:
     double operator[](std::size_t index) const { return samples[index]; }
 
     // Adds another signal starting at a time; with `wrap` what runs past the end comes round to
-    // the beginning, which makes a seamless loop of a piece of music.
+    // the beginning, which makes a loop of music without a seam.
     void Add(const Signal& other, double atSeconds, double gain = 1.0, bool wrap = false);
     void Scale(double gain);
     // Short ramps at the ends keep a sound from starting or stopping with a click.
