@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Overlay.h"
 #include "platform/Scene.h"
 #include "platform/TextLabel.h"
 #include "platform/UIButtonControl.h"
@@ -263,6 +265,50 @@ TEST_F(UIPointer, APressOnALabelInsideAButtonPressesTheButton) {
     MouseDown({150, 150});
     MouseUp({150, 150});
     EXPECT_EQ(clicks, std::vector<std::string>{"ok"});
+}
+
+TEST_F(UIPointer, AWorldCanvasIsHitThroughTheCameraAndUnderEveryScreenCanvas) {
+    GameObject& eye = scene.CreateObject("eye");
+    eye.AddComponent<Camera>();
+    GameObject& display = scene.CreateObject("register display");
+    display.SetPosition({0.0f, 0.0f, 3.0f});
+    Canvas& canvas = display.AddComponent<Canvas>(Canvas::RenderMode::WorldSpace, 100);
+    canvas.worldSize = {200.0f, 100.0f};
+    Button("pay", {0, 0}, {100, 100}, &display);  // the left half of the display
+    const Vector2 centre{960, 540};
+
+    EXPECT_EQ(NameAt(ui, centre - Vector2(10, 0)), "pay");
+    EXPECT_EQ(NameAt(ui, centre + Vector2(10, 0)), "");
+    MouseDown(centre - Vector2(10, 0));
+    MouseUp(centre - Vector2(10, 0));
+    EXPECT_EQ(clicks, std::vector<std::string>{"pay"});
+
+    Image("hud", {900, 500}, {100, 100});  // a screen canvas's sortOrder 0 still covers it
+    EXPECT_EQ(NameAt(ui, centre - Vector2(10, 0)), "hud");
+    eye.SetActive(false);  // and without a camera a world canvas is nowhere
+    EXPECT_EQ(NameAt(ui, centre - Vector2(100, 0)), "");
+}
+
+// Draws a line of debug text while it is active.
+class DebugReadout : public Component {
+public:
+    void OnOverlay() override {
+        GetScene().Service<Overlay>().DrawText({{10, 690}, {400, 710}}, "12 customers", 18.0f);
+    }
+};
+
+TEST(Overlay, KeepsWhatTheOverlayHooksDrewForOneFrame) {
+    Scene scene;
+    GameObject& object = scene.CreateObject("readout");
+    object.AddComponent<DebugReadout>();
+    scene.RunFrame(1.0f / 60.0f);
+    scene.RunFrame(1.0f / 60.0f);
+    const Overlay& overlay = scene.Service<Overlay>();
+    ASSERT_EQ(overlay.Commands().size(), 1u);
+    EXPECT_EQ(overlay.Commands()[0].text, "12 customers");
+    object.SetActive(false);
+    scene.RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(overlay.Commands().empty());
 }
 
 }  // namespace
