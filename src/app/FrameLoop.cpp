@@ -19,6 +19,7 @@
 #include "platform/ScriptedInputBackend.h"
 #include "platform/SdlInputBackend.h"
 #include "platform/TemplateRegistry.h"
+#include "platform/UISystem.h"
 #include "platform/Window.h"
 
 #ifndef AISLE_ASSETS_DIR
@@ -110,6 +111,7 @@ int FrameLoop::Run(const Options& options) {
             std::fprintf(stderr, "aisle: cannot draw: %s\n", error.c_str());
             return 1;
         }
+        renderer->SetSpriteFolder((AssetsDir() / "Sprites").string());
         if (!inputBackend) {
             inputBackend = std::make_unique<SdlInputBackend>(*window);
         }
@@ -152,6 +154,8 @@ int FrameLoop::Run(const Options& options) {
             last = now;
         }
         if (window) {
+            // Before the frame, so that this frame's touches are tested against this size.
+            scene.Service<UISystem>().SetScreenSize(window->Width(), window->Height());
             scene.RunFrame(seconds, [&] {
                 renderer->Draw(scene, window->Width(), window->Height());
                 if (lastFrame && !options.screenshotFile.empty()) {

@@ -60,13 +60,7 @@ public:
         Remove([target, key](const Entry& e) { return e.object == target && e.member == key; });
     }
 
-    void Raise(Args... args) const {
-        // Holding the list as it is now makes the raise immune to changes its handlers make.
-        std::shared_ptr<const std::vector<Entry>> snapshot = core->entries;
-        for (const Entry& entry : *snapshot) {
-            entry.call(args...);
-        }
-    }
+    void Raise(Args... args) const { Snap().Raise(args...); }
 
     bool HasHandlers() const { return !core->entries->empty(); }
     std::size_t Count() const { return core->entries->size(); }
@@ -159,6 +153,29 @@ private:
     }
 
     std::shared_ptr<Core> core;
+
+public:
+    // The handlers attached at the moment it is taken, to raise later. An owner of several lists
+    // that raises them as one event takes every snapshot first, so that a handler attached to a
+    // later list during the raise waits for the next one.
+    class Snapshot {
+    public:
+        void Raise(Args... args) const {
+            for (const Entry& entry : *entries) {
+                entry.call(args...);
+            }
+        }
+
+    private:
+        friend class CallbackList;
+        explicit Snapshot(std::shared_ptr<const std::vector<Entry>> entries)
+            : entries(std::move(entries)) {}
+
+        // Holding the vector keeps the raise immune to changes its handlers make.
+        std::shared_ptr<const std::vector<Entry>> entries;
+    };
+
+    Snapshot Snap() const { return Snapshot(core->entries); }
 };
 
 }  // namespace aisle

@@ -129,7 +129,7 @@ void Input::PressMouseButton(MouseButton button) {
         buttonsDown[Index(button)] = true;
         if (button == MouseButton::Left && !cursorLocked) {
             mouseTouchActive = true;
-            mouseTouch = Touch{-1, TouchPhase::Began, mousePosition};
+            mouseTouch = Touch{kMouseFingerId, TouchPhase::Began, mousePosition};
         }
     }
     buttonsHeld[Index(button)] = true;

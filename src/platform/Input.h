@@ -27,6 +27,8 @@ class Input {
 public:
     // Mouse X and Y are mouse motion in pixels times this, as look sensitivity expects.
     static constexpr float kMouseAxisScale = 0.1f;
+    // The finger id of the touch that a held left button stands in for.
+    static constexpr int kMouseFingerId = -1;
 
     // --- queries ---
     bool GetKey(Key key) const;

@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Scene.h"
+#include "platform/UiRenderer.h"
 
 namespace aisle {
 
@@ -272,7 +273,20 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     if (!renderer->Build(error)) {
         return nullptr;
     }
+    std::string uiError;
+    renderer->ui = UiRenderer::Create(uiError);
+    if (!renderer->ui) {
+        Log::Error("The UI cannot be drawn: {}", uiError);
+    }
     return renderer;
+}
+
+Renderer::Renderer() = default;
+
+void Renderer::SetSpriteFolder(const std::string& folder) {
+    if (ui) {
+        ui->SetSpriteFolder(folder);
+    }
 }
 
 bool Renderer::Build(std::string& error) {
@@ -347,6 +361,7 @@ bool Renderer::Build(std::string& error) {
 }
 
 Renderer::~Renderer() {
+    ui.reset();  // while the context is still current
     for (Mesh& mesh : meshes) {
         glDeleteBuffers(1, &mesh.indexBuffer);
         glDeleteBuffers(1, &mesh.vertexBuffer);
@@ -470,7 +485,11 @@ void Renderer::Draw(Scene& scene, int width, int height) {
         glUseProgram(0);
     }
 
-    scene.DrawOverlay();
+    if (ui) {
+        ui->Draw(scene, width, height);
+    } else {
+        scene.DrawOverlay();
+    }
 }
 
 bool Renderer::SaveScreenshot(const std::string& path, int width, int height,

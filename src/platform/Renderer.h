@@ -8,10 +8,12 @@ namespace aisle {
 
 class Camera;
 class Scene;
+class UiRenderer;
 
 // Draws the store as play shows it: every active MeshRenderer's primitive in its coloured
 // material, seen from the current camera, lit by the directional light and the nearest point
-// lights, with the overlay on top. Needs the window's OpenGL context current for its whole life.
+// lights, with the UI (see UiRenderer) and the overlay on top. Needs the window's OpenGL context
+// current for its whole life.
 class Renderer {
 public:
     static constexpr int kMaxPointLights = 16;
@@ -23,8 +25,12 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws one frame into the back buffer at this size in pixels, then calls scene.DrawOverlay().
+    // Draws one frame into the back buffer at this size in pixels: the store, its canvases, and
+    // the overlay (scene.DrawOverlay() is called on the way). Also tells the scene's UISystem the
+    // size.
     void Draw(Scene& scene, int width, int height);
+    // The folder UI sprites are loaded from (Assets/Sprites).
+    void SetSpriteFolder(const std::string& folder);
     // Writes the frame just drawn (before the window swaps) as a PNG, the top row at the top.
     bool SaveScreenshot(const std::string& path, int width, int height, std::string& error) const;
 
@@ -52,14 +58,15 @@ private:
     };
     struct Item;
 
-    Renderer() = default;
+    Renderer();
     bool Build(std::string& error);
     void SetLights(Scene& scene, const Camera& camera);
     void DrawItem(const Item& item);
 
     unsigned int program = 0;
     Uniforms uniforms;
-    std::array<Mesh, 5> meshes;  // by Primitive
+    std::array<Mesh, 5> meshes;      // by Primitive
+    std::unique_ptr<UiRenderer> ui;  // none when the UI cannot be drawn; the store still can
 };
 
 }  // namespace aisle
