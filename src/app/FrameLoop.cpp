@@ -10,15 +10,22 @@
 #include "content/AssetKinds.h"
 #include "content/StoreScene.h"
 #include "content/Templates.h"
+#include "localization/LocalizationManager.h"
+#include "platform/Analytics.h"
 #include "platform/Application.h"
 #include "platform/AssetRegistry.h"
+#include "platform/AudioClips.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/OpenAlAudioDevice.h"
+#include "platform/Preferences.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/ScriptedInputBackend.h"
 #include "platform/SdlInputBackend.h"
+#include "platform/SdlUrlOpener.h"
 #include "platform/TemplateRegistry.h"
+#include "platform/TextResources.h"
 #include "platform/UISystem.h"
 #include "platform/Window.h"
 
@@ -132,6 +139,16 @@ int FrameLoop::Run(const Options& options) {
     Templates::RegisterAll(*services.templates);
 
     Scene scene(services);
+    scene.SetService(std::make_shared<Preferences>(Preferences::DefaultPath()));
+    scene.SetService(std::make_shared<Analytics>(saveDir));
+    scene.SetService(std::make_shared<TextResources>(AssetsDir()));
+    scene.SetService(std::make_shared<AudioClips>(AssetsDir() / "Audio"));
+    if (window) {
+        scene.SetService<UrlOpener>(std::make_shared<SdlUrlOpener>());
+        // Headless runs keep the silent device, which never opens a sound card.
+        scene.SetService<AudioDevice>(OpenAlAudioDevice::Create(scene));
+    }
+    LocalizationManager::Bind(scene);
     StoreScene::Build(scene);
     Log::Info("The store is open ({})", options.headless ? "headless" : "in a window");
 

@@ -13,10 +13,13 @@ namespace aisle {
 
 class Scene;
 
-// One named value of an event: text or a whole number.
+// The value of an event's parameter: text or a whole number.
+using AnalyticsValue = std::variant<std::string, long long>;
+
+// One named value of an event.
 struct AnalyticsParameter {
     std::string name;
-    std::variant<std::string, long long> value;
+    AnalyticsValue value;
 };
 
 enum class AdRevenueType { Banner, Interstitial, Rewarded, Other };

@@ -112,6 +112,9 @@ public:
     // service that is also a SceneSystem joins the frame when it is set or made.
     template <typename T>
     T& Service();
+    // The same, shared, for holders that outlive a frame (static game services).
+    template <typename T>
+    std::shared_ptr<T> SharedService();
     template <typename T>
     void SetService(std::shared_ptr<T> service);
     template <typename T>
@@ -194,14 +197,22 @@ void Scene::SetService(std::shared_ptr<T> service) {
 }
 
 template <typename T>
+std::shared_ptr<T> Scene::SharedService() {
+    auto it = extraServices.find(std::type_index(typeid(T)));
+    if (it != extraServices.end()) {
+        return std::static_pointer_cast<T>(it->second);
+    }
+    std::shared_ptr<T> made = T::MakeDefault(*this);
+    SetService<T>(made);
+    return made;
+}
+
+template <typename T>
 T& Scene::Service() {
     if (T* found = FindService<T>()) {
         return *found;
     }
-    std::shared_ptr<T> made = T::MakeDefault(*this);
-    T& service = *made;
-    SetService<T>(std::move(made));
-    return service;
+    return *SharedService<T>();
 }
 
 template <typename Visit>

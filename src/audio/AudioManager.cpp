@@ -1,0 +1,134 @@
+#include "audio/AudioManager.h"
+
+#include "platform/AudioSource.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+
+namespace aisle {
+
+AudioManager::AudioManager(Settings settings)
+    : sounds(std::move(settings.sounds)),
+      music(std::move(settings.music)),
+      soundsHolder(settings.soundsHolder),
+      musicHolder(settings.musicHolder),
+      masterMixer(std::move(settings.masterMixer)) {}
+
+GameObject& AudioManager::Holder(Handle<GameObject>& holder, const char* name) {
+    if (GameObject* given = holder.Get()) {
+        return *given;
+    }
+    GameObject& made = GetScene().CreateObject(name, &Owner());
+    holder = Handle<GameObject>(made);
+    return made;
+}
+
+void AudioManager::OnCreated() {
+    instance = Handle<AudioManager>(this);
+    // Entries get their sources under the holder content gave, too, so none is left silent.
+    GameObject& soundParent = Holder(soundsHolder, "Sounds");
+    for (Sound& sound : sounds) {
+        if (sound.Source() == nullptr) {
+            GameObject& object = GetScene().CreateObject(sound.name, &soundParent);
+            sound.SetSource(object.AddComponent<AudioSource>());
+        }
+    }
+    GameObject& musicParent = Holder(musicHolder, "Music");
+    for (aisle::Music& track : music) {
+        if (track.Source() == nullptr) {
+            GameObject& object = GetScene().CreateObject(track.name, &musicParent);
+            track.SetSource(object.AddComponent<AudioSource>());
+        }
+    }
+}
+
+Sound* AudioManager::FindSound(const std::string& name) {
+    for (Sound& sound : sounds) {
+        if (sound.name == name) {
+            return &sound;
+        }
+    }
+    return nullptr;
+}
+
+void AudioManager::PlaySound(const std::string& name) {
+    if (Sound* sound = FindSound(name)) {
+        sound->Play();
+    } else {
+        Log::Info("Неправильное имя звук {}", name);
+    }
+}
+
+void AudioManager::PlaySound(const std::string& soundName, AudioSource& audioSource) {
+    Sound* sound = FindSound(soundName);
+    if (sound == nullptr) {
+        Log::Error("clip '{}' not found", soundName);
+        return;
+    }
+    audioSource.SetLoop(false);
+    PlayClip(sound->clip, audioSource);
+}
+
+void AudioManager::PlayClip(const std::shared_ptr<const AudioClip>& clip,
+                            AudioSource& audioSource) {
+    audioSource.Stop();
+    audioSource.SetClip(clip);
+    audioSource.Play();
+}
+
+void AudioManager::StopSound(const std::string& name) {
+    if (Sound* sound = FindSound(name)) {
+        sound->Stop();
+    } else {
+        Log::Info("Неправильное имя звук {}", name);
+    }
+}
+
+void AudioManager::PlayMusic(const std::string& name) {
+    for (std::size_t i = 0; i < music.size(); ++i) {
+        if (music[i].name == name) {
+            if (currentMusic) {
+                music[*currentMusic].Stop();
+            }
+            currentMusic = i;
+            music[i].Play();
+            return;
+        }
+    }
+    Log::Info("Неправильное имя музыки {}", name);
+}
+
+const aisle::Music* AudioManager::CurrentMusic() const {
+    return currentMusic ? &music[*currentMusic] : nullptr;
+}
+
+// Before any track has played there is no current one: only the effects are touched.
+void AudioManager::StopMusic() {
+    if (currentMusic) {
+        music[*currentMusic].Stop();
+    }
+}
+
+void AudioManager::Pause() {
+    if (currentMusic) {
+        music[*currentMusic].Pause();
+    }
+    for (Sound& sound : sounds) {
+        if (AudioSource* source = sound.Source(); source != nullptr && source->IsPlaying()) {
+            sound.Pause();
+        }
+    }
+}
+
+void AudioManager::UnPause() {
+    if (currentMusic) {
+        music[*currentMusic].UnPause();
+    }
+    for (Sound& sound : sounds) {
+        if (sound.HasPaused()) {
+            sound.UnPause();
+        }
+    }
+}
+
+}  // namespace aisle

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "audio/Music.h"
+#include "audio/Sound.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace aisle {
+
+class AudioMixer;
+class AudioSource;
+class GameObject;
+
+// The scene's registry of named sound effects and music tracks. Each entry gets an object with
+// its own audio source when the registry is created; the game then plays effects by exact name.
+class AudioManager : public Component {
+public:
+    struct Settings {
+        std::vector<Sound> sounds;
+        std::vector<aisle::Music> music;
+        // Parents of the entries' objects; made ("Sounds", "Music") when content leaves them out.
+        Handle<GameObject> soundsHolder;
+        Handle<GameObject> musicHolder;
+        std::shared_ptr<AudioMixer> masterMixer;
+    };
+
+    explicit AudioManager(Settings settings);
+
+    static AudioManager* Instance() { return instance.Get(); }
+
+    void OnCreated() override;
+
+    // Plays the first entry of that name on its own source, from the start.
+    void PlaySound(const std::string& name);
+    // Plays the first entry's clip once on the caller's source, which keeps its own volume.
+    void PlaySound(const std::string& soundName, AudioSource& audioSource);
+    void StopSound(const std::string& name);
+    void PlayMusic(const std::string& name);
+    void StopMusic();
+    // Pauses the current track and every playing effect; UnPause resumes just those.
+    void Pause();
+    void UnPause();
+
+    bool IsActionMusic() const { return isActionMusic; }
+    void SetIsActionMusic(bool value) { isActionMusic = value; }
+
+    const std::vector<Sound>& Sounds() const { return sounds; }
+    const std::vector<aisle::Music>& MusicTracks() const { return music; }
+    const aisle::Music* CurrentMusic() const;
+
+private:
+    Sound* FindSound(const std::string& name);
+    GameObject& Holder(Handle<GameObject>& holder, const char* name);
+    void PlayClip(const std::shared_ptr<const AudioClip>& clip, AudioSource& audioSource);
+
+    static inline Handle<AudioManager> instance;
+
+    std::vector<Sound> sounds;
+    std::vector<aisle::Music> music;
+    std::optional<std::size_t> currentMusic;
+    Handle<GameObject> soundsHolder;
+    Handle<GameObject> musicHolder;
+    std::shared_ptr<AudioMixer> masterMixer;
+    bool isActionMusic = false;
+};
+
+}  // namespace aisle

@@ -1,0 +1,48 @@
+#include "localization/LanguagePanel.h"
+
+#include "localization/LanguageToggle.h"
+#include "localization/LocalizationManager.h"
+#include "localization/PlayerData.h"
+#include "localization/TextLocalization.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace aisle {
+
+void LanguagePanel::OnStarted() {
+    for (LanguageToggle* toggle : Owner().GetComponentsInChildren<LanguageToggle>()) {
+        languageToggles.emplace_back(toggle);
+    }
+    const int current = LocalizationManager::CurrentLanguage();
+    for (const auto& handle : languageToggles) {
+        if (LanguageToggle* toggle = handle.Get()) {
+            toggle->SetLanguagePanel(*this);
+            if (toggle->Language() == current) {
+                toggle->ShowMark();
+            } else {
+                toggle->HideMark();
+            }
+        }
+    }
+    for (TextLocalization* label : GetScene().FindAllActive<TextLocalization>()) {
+        textLocalizations.emplace_back(label);
+    }
+}
+
+void LanguagePanel::ChangeLanaguage(LanguageToggle& toggle) {
+    PlayerData::SetLanguage(toggle.Language());
+    PlayerData::SetIsLanguageSelected(true);
+    for (const auto& handle : textLocalizations) {
+        if (TextLocalization* label = handle.Get()) {
+            label->UpdateView();
+        }
+    }
+    for (const auto& handle : languageToggles) {
+        if (LanguageToggle* other = handle.Get()) {
+            other->HideMark();
+        }
+    }
+    toggle.ShowMark();
+}
+
+}  // namespace aisle

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace aisle {
+
+class GameObject;
+class LanguagePanel;
+class UIButtonControl;
+
+// One language button of the language panel, with the check mark of the language in use.
+class LanguageToggle : public Component {
+public:
+    struct Settings {
+        Handle<GameObject> mark;
+        int language = 10;
+    };
+
+    explicit LanguageToggle(const Settings& settings);
+
+    int Language() const { return language; }
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+    void SetLanaguage();
+    void SetLanguagePanel(LanguagePanel& panel);
+    void ShowMark();
+    void HideMark();
+
+private:
+    Handle<GameObject> mark;
+    int language;
+    Handle<LanguagePanel> languagePanel;
+    Handle<UIButtonControl> btn;
+    std::uint64_t clickToken = 0;
+};
+
+}  // namespace aisle

@@ -1,0 +1,71 @@
+#include "localization/LocalizationManager.h"
+
+#include "localization/PlayerData.h"
+#include "platform/Locale.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Scene.h"
+#include "platform/TextResources.h"
+
+namespace aisle {
+
+void LocalizationManager::Bind(Scene& scene) {
+    resources = scene.SharedService<TextResources>();
+    locale = scene.SharedService<Locale>();
+    PlayerData::Bind(scene.SharedService<Preferences>());
+    _data.reset();
+}
+
+LocalizationData& LocalizationManager::Data() {
+    if (!_data) {
+        ForceLoadData();
+    }
+    return *_data;
+}
+
+void LocalizationManager::ForceLoadData() {
+    _data = LocalizationData{};
+    if (!resources) {
+        Log::Error("The translation table cannot be loaded: no text resources are bound");
+        return;
+    }
+    const std::optional<std::string> text = resources->Load(kResourceName);
+    if (!text) {
+        return;  // the resource store has said what is missing
+    }
+    std::string error;
+    if (auto table = LocalizationData::FromJson(*text, error)) {
+        _data = std::move(*table);
+    } else {
+        Log::Error("The translation table \"{}\" cannot be read: {}; every text is empty",
+                   kResourceName, error);
+    }
+}
+
+void LocalizationManager::UpdateLocalizationData(LocalizationData data) {
+    _data = std::move(data);
+    if (resources) {
+        resources->Write(kResourceName, _data->ToJson());
+    }
+}
+
+const std::vector<TextItem>& LocalizationManager::LocalizationItems() {
+    return Data().LocalizationItems;
+}
+
+int LocalizationManager::CurrentLanguage() {
+    if (PlayerData::IsLanguageSelected()) {
+        return PlayerData::Language();
+    }
+    return locale ? static_cast<int>(locale->SystemLanguage()) : PlayerData::kDefaultLanguage;
+}
+
+std::optional<std::string> LocalizationManager::GetText(const std::string& itemName) {
+    const TextItem* item = Data().GetLocalizationItem(itemName);
+    if (item == nullptr) {
+        return std::nullopt;
+    }
+    return item->TextIn(CurrentLanguage());
+}
+
+}  // namespace aisle

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "localization/LocalizationData.h"
+
+namespace aisle {
+
+class Locale;
+class Scene;
+class TextResources;
+
+// Every text the game shows in the player's language comes through here: the translation table
+// of the resource "LocalizationData", loaded on first use and kept for the run, and the lookup of
+// one key in the chosen language (or, until the player chooses, the device's).
+class LocalizationManager {
+public:
+    static constexpr const char* kResourceName = "LocalizationData";
+
+    // The key's text in the current language; nothing (shown as empty) for a key the table lacks.
+    static std::optional<std::string> GetText(const std::string& itemName);
+    // The stored choice when the player made one, else the system language.
+    static int CurrentLanguage();
+
+    // Reads the table from the resource now. A missing or malformed resource logs one error and
+    // leaves an empty table, so every text is empty rather than the game stopping.
+    static void ForceLoadData();
+    // Puts a new table in use and writes it over the resource.
+    static void UpdateLocalizationData(LocalizationData data);
+    static const std::vector<TextItem>& LocalizationItems();
+
+    // Uses the scene's text resources, locale and preferences for this run. The table in memory
+    // is dropped and loads again on next use.
+    static void Bind(Scene& scene);
+
+private:
+    static LocalizationData& Data();
+
+    static inline std::optional<LocalizationData> _data;
+    static inline std::shared_ptr<TextResources> resources;
+    static inline std::shared_ptr<Locale> locale;
+};
+
+}  // namespace aisle

@@ -1,0 +1,12 @@
+#include "player/ObjectData.h"
+
+#include "platform/AssetReader.h"
+
+namespace aisle {
+
+void ObjectData::Read(AssetReader& reader) {
+    reader.Required("uniqueName", uniqueName);
+    reader.Optional("displayedName", displayedName);
+}
+
+}  // namespace aisle

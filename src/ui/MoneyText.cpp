@@ -1,0 +1,11 @@
+#include "ui/MoneyText.h"
+
+#include "platform/Locale.h"
+
+namespace aisle {
+
+std::string MoneyText(const Locale& locale, float dollars) {
+    return "$" + locale.FormatFixed(dollars, 2);
+}
+
+}  // namespace aisle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace aisle {
+
+class Locale;
+
+// An amount of money as the game shows it: "$" and the amount with two decimals in the device's
+// number format, without group separators ("$1234.50", or "$1234,50" where a comma is the
+// decimal mark).
+std::string MoneyText(const Locale& locale, float dollars);
+
+}  // namespace aisle

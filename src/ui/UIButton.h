@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/CallbackList.h"
+#include "platform/Handle.h"
+#include "ui/UIElement.h"
+
+namespace aisle {
+
+class UIButtonControl;
+
+// A button whose press game code listens to: a click on the engine button of its object runs
+// Tap, which raises OnTap. Buttons that do something else on a click override Tap.
+class UIButton : public UIElement {
+public:
+    CallbackList<> OnTap;
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+protected:
+    virtual void Tap();
+
+    Handle<UIButtonControl> button;
+
+private:
+    std::uint64_t clickToken = 0;
+};
+
+}  // namespace aisle

@@ -1,0 +1,15 @@
+#include "ui/UIElement.h"
+
+#include "platform/GameObject.h"
+
+namespace aisle {
+
+void UIElement::Show() {
+    Owner().SetActive(true);
+}
+
+void UIElement::Hide() {
+    Owner().SetActive(false);
+}
+
+}  // namespace aisle

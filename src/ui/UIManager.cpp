@@ -1,0 +1,16 @@
+#include "ui/UIManager.h"
+
+namespace aisle {
+
+UIManager::UIManager() : UIManager(Settings{}) {}
+
+UIManager::UIManager(const Settings& settings)
+    : gamePanel(settings.gamePanel),
+      statsPanel(settings.statsPanel),
+      debugText(settings.debugText) {}
+
+void UIManager::OnCreated() {
+    instance = Handle<UIManager>(this);
+}
+
+}  // namespace aisle

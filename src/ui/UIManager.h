@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace aisle {
+
+class GamePanel;
+class StatsPanel;
+class UIText;
+
+// The one road from game code to the HUD and the shared panels.
+class UIManager : public Component {
+public:
+    struct Settings {
+        Handle<aisle::GamePanel> gamePanel;
+        Handle<aisle::StatsPanel> statsPanel;
+        Handle<UIText> debugText;
+    };
+
+    UIManager();
+    explicit UIManager(const Settings& settings);
+
+    // The manager created last; there is one per scene.
+    static UIManager* Instance() { return instance.Get(); }
+
+    aisle::GamePanel* GamePanel() const { return gamePanel.Get(); }
+    aisle::StatsPanel* StatsPanel() const { return statsPanel.Get(); }
+    UIText* DebugText() const { return debugText.Get(); }
+
+    void OnCreated() override;
+
+private:
+    static inline Handle<UIManager> instance;
+
+    Handle<aisle::GamePanel> gamePanel;
+    Handle<aisle::StatsPanel> statsPanel;
+    Handle<UIText> debugText;
+};
+
+}  // namespace aisle

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "localization/LocalizationManager.h"
+#include "localization/PlayerData.h"
+#include "platform/Locale.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Scene.h"
+#include "platform/TextResources.h"
+
+namespace aisle {
+namespace {
+
+// A small table: one key in every language, one with an empty German cell, and a key twice.
+constexpr const char* kTable = R"({"LocalizationItems": [
+  {"Name": "door", "EnText": "Door", "RuText": "Дверь", "FrenchText": "Porte",
+   "GermanText": "Tür", "SpanishText": "Puerta", "ArabText": "الباب", "PortugueseText": "Porta",
+   "IndonesiaText": "Pintu", "Polish": "Drzwi", "Italian": "Porta", "Vietnamese": "Cửa",
+   "Czech": "Dveře"},
+  {"Name": "bin", "EnText": "Bin", "GermanText": ""},
+  {"Name": "door", "EnText": "Second door"}
+]})";
+
+class LocalizationManagerTest : public ::testing::Test {
+protected:
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() /
+        ("aisle-l10n-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::shared_ptr<Locale> locale = std::make_shared<Locale>(SystemLanguage::French, "fr_FR");
+    std::shared_ptr<Preferences> preferences = std::make_shared<Preferences>();
+    Scene scene;
+
+    void SetUp() override {
+        std::filesystem::remove_all(root);
+        WriteTable(kTable);
+        scene.SetService(std::make_shared<TextResources>(root));
+        scene.SetService(locale);
+        scene.SetService(preferences);
+        LocalizationManager::Bind(scene);
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    void WriteTable(const std::string& text) {
+        std::filesystem::create_directories(root / "Resources");
+        std::ofstream(root / "Resources" / "LocalizationData.txt") << text;
+    }
+};
+
+TEST_F(LocalizationManagerTest, TheLanguageIsTheStoredChoiceOrElseTheSystemOne) {
+    struct Case {
+        SystemLanguage system;
+        std::optional<int> selected;  // "IsLanguageSelected"
+        std::optional<int> stored;    // "Language"
+        const char* expected;
+    };
+    const Case cases[] = {
+        {SystemLanguage::French, {}, {}, "Porte"},
+        {SystemLanguage::Japanese, {}, {}, "Door"},  // outside the twelve: English
+        {SystemLanguage::German, 1, 30, "Дверь"},    // the choice wins
+        {SystemLanguage::German, 2, 30, "Tür"},      // only a stored 1 counts as chosen
+        {SystemLanguage::German, 0, 30, "Tür"},
+        {SystemLanguage::German, 1, {}, "Door"},  // chosen with no language: English
+        {SystemLanguage::German, 1, 22, "Door"},  // a chosen language outside the twelve
+        {SystemLanguage::Arabic, {}, {}, "الباب"},
+        {SystemLanguage::Vietnamese, {}, {}, "Cửa"},
+        {SystemLanguage::Czech, {}, {}, "Dveře"},
+    };
+    for (const Case& c : cases) {
+        locale->SetSystemLanguage(c.system);
+        preferences->DeleteKey(PlayerData::kIsLanguageSelectedKey);
+        preferences->DeleteKey(PlayerData::kLanguageKey);
+        if (c.selected)
+            preferences->SetInt(PlayerData::kIsLanguageSelectedKey, *c.selected);
+        if (c.stored)
+            preferences->SetInt(PlayerData::kLanguageKey, *c.stored);
+        EXPECT_EQ(LocalizationManager::GetText("door"), c.expected) << c.expected;
+    }
+}
+
+TEST_F(LocalizationManagerTest, EmptyCellsStayEmptyAndTheFirstOfTwoRowsWins) {
+    locale->SetSystemLanguage(SystemLanguage::German);
+    EXPECT_EQ(LocalizationManager::GetText("bin"), "");
+    locale->SetSystemLanguage(SystemLanguage::English);
+    EXPECT_EQ(LocalizationManager::GetText("door"), "Door");
+    EXPECT_EQ(LocalizationManager::LocalizationItems().size(), 3u);
+}
+
+TEST_F(LocalizationManagerTest, AMissingKeyLogsAnErrorAndGivesNoText) {
+    ScopedLogCapture log;
+    EXPECT_EQ(LocalizationManager::GetText("Door"), std::nullopt);  // keys are case-sensitive
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Sink().Contains("Localization Item with name Door not found!"));
+}
+
+TEST_F(LocalizationManagerTest, ABrokenOrMissingTableLogsOnceAndEveryTextIsEmpty) {
+    for (const char* text : {"{\"LocalizationItems\": [", "[]", "{\"LocalizationItems\": [3]}"}) {
+        WriteTable(text);
+        LocalizationManager::Bind(scene);
+        ScopedLogCapture log;
+        EXPECT_EQ(LocalizationManager::GetText("door"), std::nullopt) << text;
+        EXPECT_EQ(LocalizationManager::GetText("bin"), std::nullopt) << text;
+        // One for the table, then one per key asked for.
+        EXPECT_TRUE(log.Sink().Contains("cannot be read")) << text;
+        EXPECT_EQ(log.Sink().Count(LogLevel::Error), 3) << text;
+    }
+    std::filesystem::remove(root / "Resources" / "LocalizationData.txt");
+    LocalizationManager::Bind(scene);
+    ScopedLogCapture log;
+    EXPECT_TRUE(LocalizationManager::LocalizationItems().empty());
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 1);
+}
+
+TEST_F(LocalizationManagerTest, TheShippedTableHasEveryKeyTheCodeAsksForInEveryLanguage) {
+    scene.SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
+    LocalizationManager::Bind(scene);
+    ScopedLogCapture log;
+    ASSERT_FALSE(LocalizationManager::LocalizationItems().empty());
+    const SystemLanguage languages[] = {
+        SystemLanguage::English,    SystemLanguage::Russian,    SystemLanguage::French,
+        SystemLanguage::German,     SystemLanguage::Spanish,    SystemLanguage::Arabic,
+        SystemLanguage::Portuguese, SystemLanguage::Indonesian, SystemLanguage::Polish,
+        SystemLanguage::Italian,    SystemLanguage::Vietnamese, SystemLanguage::Czech,
+    };
+    for (const TextItem& item : LocalizationManager::LocalizationItems()) {
+        for (SystemLanguage language : languages) {
+            EXPECT_FALSE(item.TextIn(static_cast<int>(language)).empty())
+                << item.Name << " in language " << static_cast<int>(language);
+        }
+    }
+    for (const char* key : {"too_much_money_change", "too_little_money_change", "not_enough_money",
+                            "box_delivered"}) {
+        EXPECT_TRUE(LocalizationManager::GetText(key)) << key;
+    }
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);
+}
+
+TEST_F(LocalizationManagerTest, ANewTableIsUsedAndWrittenOverTheResource) {
+    LocalizationData data;
+    data.LocalizationItems.emplace_back("door", "Gate", "", "", "", "", "", "", "", "", "", "", "");
+    locale->SetSystemLanguage(SystemLanguage::English);
+    LocalizationManager::UpdateLocalizationData(data);
+    EXPECT_EQ(LocalizationManager::GetText("door"), "Gate");
+    LocalizationManager::Bind(scene);  // drops the table: reads the file again
+    EXPECT_EQ(LocalizationManager::GetText("door"), "Gate");
+}
+
+}  // namespace
+}  // namespace aisle
