@@ -18,4 +18,14 @@ inline const Color kLampPanel = Color::FromBytes(255, 250, 236);
 inline const Color kLampLight = Color::FromBytes(255, 244, 220);
 inline const Color kDaylight = Color::FromBytes(255, 248, 236);
 
+// The screen.
+inline const Color kHudText = Color::FromBytes(255, 255, 255);
+inline const Color kHudShade = Color::FromBytes(16, 20, 26, 170);
+inline const Color kHudAccent = Color::FromBytes(46, 160, 110);
+inline const Color kHudMoney = Color::FromBytes(120, 230, 150);
+inline const Color kPanel = Color::FromBytes(246, 244, 238, 245);
+inline const Color kPanelText = Color::FromBytes(34, 38, 44);
+inline const Color kPanelButton = Color::FromBytes(226, 222, 212);
+inline const Color kSignBoard = Color::FromBytes(46, 110, 84);
+
 }  // namespace aisle::palette

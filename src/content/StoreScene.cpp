@@ -1,15 +1,25 @@
 #include "content/StoreScene.h"
 
+#include "audio/AudioManager.h"
+#include "content/Hud.h"
 #include "content/Palette.h"
 #include "content/Templates.h"
+#include "localization/TextLocalization.h"
+#include "platform/AudioClips.h"
+#include "platform/AudioMixer.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Light.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Scene.h"
+#include "platform/TextLabel.h"
+#include "platform/UIImage.h"
+#include "platform/UIRect.h"
 #include "player/Game.h"
 #include "player/InputManager.h"
+#include "services/AnalyticManager.h"
 
 namespace aisle {
 namespace {
@@ -30,9 +40,47 @@ GameObject& AddBlock(Scene& scene, GameObject& parent, const char* name, const V
     return block;
 }
 
+// Every sound the game asks for by name, and the store's music.
+constexpr const char* kSoundNames[] = {
+    "bell",
+    "scan_product",
+    "cash_register_open",
+    "whoosh",
+    "wrong",
+    "purchase",
+    "cashregister_reset",
+    "pop",
+    "delivered",
+    "not_enough_money",
+    "throw",
+    "object fall",
+};
+
+void BuildAudio(Scene& scene) {
+    AudioClips& clips = scene.Service<AudioClips>();
+    AudioMixer& mixer = scene.Service<AudioMixer>();
+    AudioManager::Settings settings;
+    for (const char* name : kSoundNames) {
+        Sound sound;
+        sound.name = name;
+        sound.clip = clips.Get(name);
+        sound.audioMixerGroup = mixer.Find("Sounds");
+        settings.sounds.push_back(std::move(sound));
+    }
+    Music track;
+    track.name = "store_music";
+    track.clip = clips.Get("store_music");
+    track.volume = 0.6f;
+    track.audioMixerGroup = mixer.Find("Music");
+    settings.music.push_back(std::move(track));
+    scene.CreateObject("AudioManager").AddComponent<AudioManager>(std::move(settings));
+}
+
 void BuildManagers(Scene& scene) {
     scene.CreateObject("Game").AddComponent<Game>(Game::Settings{.isCursorLocked = true});
     scene.CreateObject("InputManager").AddComponent<InputManager>();
+    scene.CreateObject("AnalyticManager").AddComponent<AnalyticManager>();
+    BuildAudio(scene);
 }
 
 void BuildShell(Scene& scene) {
@@ -69,6 +117,22 @@ void BuildShell(Scene& scene) {
              palette::kWallTrim);
     AddBlock(scene, shell, "Trim Right", {w - 0.01f, 1.0f, 0.0f}, {0.02f, 0.25f, 2 * d},
              palette::kWallTrim);
+}
+
+// The store's name over the back shelving, facing the entrance.
+void BuildSign(Scene& scene) {
+    GameObject& sign = scene.CreateObject("Store Sign");
+    sign.SetPosition({0.0f, 2.55f, StoreScene::kHalfDepth - 0.02f});
+    Canvas& canvas = sign.AddComponent<Canvas>(Canvas::RenderMode::WorldSpace);
+    canvas.worldSize = {360.0f, 70.0f};
+    canvas.worldScale = 0.01f;
+    sign.AddComponent<UIImage>(palette::kSignBoard, 10.0f).raycastTarget = false;
+    GameObject& name = scene.CreateObject("Name", &sign);
+    name.AddComponent<UIRect>(UIRect::Stretch({10, 4, 10, 4}));
+    auto& label =
+        name.AddComponent<TextLabel>("", 52.0f, TextAnchor::MiddleCenter, palette::kHudText);
+    label.bold = true;
+    name.AddComponent<TextLocalization>(TextLocalization::Settings{._itemName = "store_name"});
 }
 
 void BuildCounter(Scene& scene) {
@@ -119,10 +183,12 @@ void StoreScene::Build(Scene& scene) {
     Scene::BuildScope scope(scene);
     BuildManagers(scene);
     BuildShell(scene);
+    BuildSign(scene);
     BuildCounter(scene);
     BuildShelving(scene);
     BuildLights(scene);
     BuildCamera(scene);
+    Hud::Build(scene);
 }
 
 }  // namespace aisle

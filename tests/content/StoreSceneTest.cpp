@@ -3,6 +3,7 @@
 #include "content/AssetKinds.h"
 #include "content/StoreScene.h"
 #include "content/Templates.h"
+#include "localization/LocalizationManager.h"
 #include "platform/AssetRegistry.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -12,6 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/ScriptedInputBackend.h"
 #include "platform/TemplateRegistry.h"
+#include "platform/TextResources.h"
 #include "player/Game.h"
 #include "player/InputManager.h"
 
@@ -30,6 +32,8 @@ protected:
         AssetKinds::RegisterAll(*assets);
         scene = std::make_unique<Scene>(
             SceneServices{.input = input, .assets = assets, .templates = templates});
+        scene->SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
+        LocalizationManager::Bind(*scene);
         StoreScene::Build(*scene);
     }
 };

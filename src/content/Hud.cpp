@@ -1,0 +1,248 @@
+#include "content/Hud.h"
+
+#include <string>
+
+#include "content/Palette.h"
+#include "localization/LanguagePanel.h"
+#include "localization/LanguageToggle.h"
+#include "localization/TextLocalization.h"
+#include "platform/Animator.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Locale.h"
+#include "platform/Scene.h"
+#include "platform/TextLabel.h"
+#include "platform/UIButtonControl.h"
+#include "platform/UIImage.h"
+#include "platform/UIRect.h"
+#include "ui/GamePanel.h"
+#include "ui/OpenUrlButton.h"
+#include "ui/SettingsPanel.h"
+#include "ui/StatsPanel.h"
+#include "ui/UIButton.h"
+#include "ui/UIManager.h"
+#include "ui/UIText.h"
+
+namespace aisle {
+namespace {
+
+using Layout = UIRect::Layout;
+
+GameObject& Element(Scene& scene, GameObject& parent, const char* name, const Layout& layout) {
+    GameObject& element = scene.CreateObject(name, &parent);
+    element.AddComponent<UIRect>(layout);
+    return element;
+}
+
+TextLabel& Label(GameObject& object, float size, TextAnchor alignment, const Color& color) {
+    return object.AddComponent<TextLabel>("", size, alignment, color);
+}
+
+// A label that shows a text of the translation table.
+GameObject& LocalizedLabel(Scene& scene, GameObject& parent, const char* key, const Layout& layout,
+                           float size, TextAnchor alignment, const Color& color,
+                           bool upperCase = false) {
+    GameObject& object = Element(scene, parent, key, layout);
+    Label(object, size, alignment, color);
+    object.AddComponent<TextLocalization>(
+        TextLocalization::Settings{._itemName = key, ._isUpperCase = upperCase});
+    return object;
+}
+
+// A rounded button with a localized caption.
+GameObject& Button(Scene& scene, GameObject& parent, const char* name, const char* key,
+                   const Layout& layout, const Color& face, const Color& text) {
+    GameObject& button = Element(scene, parent, name, layout);
+    button.AddComponent<UIImage>(face, 14.0f);
+    button.AddComponent<UIButtonControl>();
+    LocalizedLabel(scene, button, key, UIRect::Stretch({12, 6, 12, 6}), 34.0f,
+                   TextAnchor::MiddleCenter, text);
+    return button;
+}
+
+Handle<GamePanel> BuildGamePanel(Scene& scene, GameObject& canvas) {
+    GameObject& root = Element(scene, canvas, "Game Panel", UIRect::Stretch());
+    GamePanel& panel = root.AddComponent<GamePanel>();
+
+    GameObject& aim = Element(scene, root, "Aim",
+                              UIRect::Anchored(UIRect::kCenter, UIRect::kCenter, {0, 0}, {10, 10}));
+    aim.AddComponent<UIImage>(Color{1.0f, 1.0f, 1.0f, 0.85f}, 5.0f).raycastTarget = false;
+    panel.Aim = Handle<UIElement>(aim.AddComponent<UIElement>());
+
+    GameObject& name =
+        Element(scene, root, "Interactable Name",
+                UIRect::Anchored(UIRect::kCenter, UIRect::kTop, {0, -30}, {900, 50}));
+    Label(name, 36.0f, TextAnchor::UpperCenter, palette::kHudText);
+    panel.InteractableName = Handle<UIText>(name.AddComponent<UIText>());
+
+    auto tip = [&](const char* key) {
+        GameObject& object =
+            LocalizedLabel(scene, root, key,
+                           UIRect::Anchored(UIRect::kBottom, UIRect::kBottom, {0, 150}, {1200, 60}),
+                           40.0f, TextAnchor::MiddleCenter, palette::kHudText);
+        UIText& text = object.AddComponent<UIText>();
+        object.SetActive(false);  // the checkout shows them
+        return Handle<UIText>(text);
+    };
+    panel.ScanProductsTipText = tip("scan_products_tip");
+    panel.TakeMoneyTipText = tip("take_money_tip");
+
+    GameObject& leave =
+        Button(scene, root, "Leave Checkout Button", "leave_checkout",
+               UIRect::Anchored(UIRect::kBottomRight, UIRect::kBottomRight, {-60, 60}, {280, 96}),
+               palette::kHudAccent, palette::kHudText);
+    panel.LeaveCheckOutButton = Handle<UIButton>(leave.AddComponent<UIButton>());
+    leave.SetActive(false);
+    return Handle<GamePanel>(panel);
+}
+
+Handle<StatsPanel> BuildStatsPanel(Scene& scene, GameObject& canvas) {
+    GameObject& root = Element(scene, canvas, "Stats Panel", UIRect::Stretch());
+
+    GameObject& moneyBox =
+        Element(scene, root, "Money",
+                UIRect::Anchored(UIRect::kTopLeft, UIRect::kTopLeft, {40, -40}, {320, 90}));
+    moneyBox.AddComponent<UIImage>(palette::kHudShade, 18.0f).raycastTarget = false;
+    GameObject& money = Element(scene, moneyBox, "Money Text", UIRect::Stretch({24, 8, 24, 8}));
+    TextLabel& moneyTxt = Label(money, 52.0f, TextAnchor::MiddleLeft, palette::kHudMoney);
+    moneyTxt.bold = true;
+
+    // The pop-up of an amount earned rises from under the money and fades out.
+    GameObject& popUp =
+        Element(scene, root, "Add Money Text",
+                UIRect::Anchored(UIRect::kTopLeft, UIRect::kTopLeft, {64, -140}, {320, 60}));
+    TextLabel& popUpText = Label(popUp, 44.0f, TextAnchor::MiddleLeft, palette::kHudMoney);
+    popUpText.bold = true;
+    Animator& animator = popUp.AddComponent<Animator>();
+    animator.AddClip("Add Money", 1.2f, [](GameObject& object, float t) {
+        if (auto* rect = object.GetComponent<UIRect>()) {
+            rect->anchoredPosition.y = -140.0f + 50.0f * t;
+        }
+        if (auto* label = object.GetComponent<TextLabel>()) {
+            label->color.a = t < 0.6f ? 1.0f : 1.0f - (t - 0.6f) / 0.4f;
+        }
+    });
+    animator.AddTrigger("Add Money", "Add Money");
+    popUp.SetActive(false);
+
+    GameObject& notification =
+        Element(scene, root, "Notification",
+                UIRect::Anchored(UIRect::kTop, UIRect::kTop, {0, -150}, {1400, 70}));
+    TextLabel& notificationText =
+        Label(notification, 44.0f, TextAnchor::MiddleCenter, palette::kHudText);
+    notificationText.bold = true;
+
+    StatsPanel& panel = root.AddComponent<StatsPanel>(StatsPanel::Settings{
+        .moneyTxt = Handle<TextLabel>(moneyTxt),
+        .addMoneyText = Handle<TextLabel>(popUpText),
+        .addMoneyTextAnim = Handle<Animator>(animator),
+        .notificationText = Handle<TextLabel>(notificationText),
+    });
+    return Handle<StatsPanel>(panel);
+}
+
+Handle<UIText> BuildDebugText(Scene& scene, GameObject& canvas) {
+    GameObject& debug =
+        Element(scene, canvas, "Debug Text",
+                UIRect::Anchored(UIRect::kBottomLeft, UIRect::kBottomLeft, {30, 20}, {600, 40}));
+    Label(debug, 26.0f, TextAnchor::LowerLeft, Color{1.0f, 1.0f, 1.0f, 0.7f});
+    return Handle<UIText>(debug.AddComponent<UIText>());
+}
+
+// The twelve languages of the game, each under its own name.
+struct LanguageChoice {
+    int language;
+    const char* name;
+};
+
+constexpr LanguageChoice kLanguages[] = {
+    {10, "English"}, {30, "Русский"},  {14, "Français"},   {15, "Deutsch"},
+    {34, "Español"}, {1, "العربية"},   {28, "Português"},  {20, "Bahasa Indonesia"},
+    {27, "Polski"},  {21, "Italiano"}, {39, "Tiếng Việt"}, {7, "Čeština"},
+};
+
+void BuildLanguagePanel(Scene& scene, GameObject& parent) {
+    GameObject& root = Element(scene, parent, "Language Panel",
+                               UIRect::Anchored(UIRect::kTop, UIRect::kTop, {0, -150}, {860, 470}));
+    root.AddComponent<LanguagePanel>();
+    LocalizedLabel(scene, root, "language_title",
+                   UIRect::Anchored(UIRect::kTop, UIRect::kTop, {0, 0}, {860, 50}), 36.0f,
+                   TextAnchor::MiddleCenter, palette::kPanelText);
+
+    constexpr int kColumns = 3;
+    constexpr Vector2 kCell{276, 88};
+    for (int i = 0; i < static_cast<int>(std::size(kLanguages)); ++i) {
+        const LanguageChoice& choice = kLanguages[i];
+        const Vector2 at{(i % kColumns - 1) * (kCell.x + 16),
+                         -70.0f - (i / kColumns) * (kCell.y + 14)};
+        GameObject& toggle = Element(scene, root, choice.name,
+                                     UIRect::Anchored(UIRect::kTop, UIRect::kTop, at, kCell));
+        toggle.AddComponent<UIImage>(palette::kPanelButton, 12.0f);
+        toggle.AddComponent<UIButtonControl>();
+        GameObject& caption = Element(scene, toggle, "Name", UIRect::Stretch({50, 4, 10, 4}));
+        Label(caption, 30.0f, TextAnchor::MiddleLeft, palette::kPanelText).text = choice.name;
+
+        GameObject& mark =
+            Element(scene, toggle, "Mark",
+                    UIRect::Anchored(UIRect::kLeft, UIRect::kLeft, {14, 0}, {26, 26}));
+        mark.AddComponent<UIImage>(palette::kHudAccent, 13.0f).raycastTarget = false;
+        toggle.AddComponent<LanguageToggle>(LanguageToggle::Settings{
+            .mark = Handle<GameObject>(mark), .language = choice.language});
+    }
+}
+
+void BuildSettings(Scene& scene, GameObject& canvas) {
+    GameObject& panelObject =
+        Element(scene, canvas, "Settings Panel",
+                UIRect::Anchored(UIRect::kCenter, UIRect::kCenter, {0, 0}, {940, 900}));
+    panelObject.AddComponent<UIImage>(palette::kPanel, 26.0f);
+    SettingsPanel& panel = panelObject.AddComponent<SettingsPanel>();
+    LocalizedLabel(scene, panelObject, "settings_title",
+                   UIRect::Anchored(UIRect::kTop, UIRect::kTop, {0, -30}, {900, 70}), 52.0f,
+                   TextAnchor::MiddleCenter, palette::kPanelText, true);
+    BuildLanguagePanel(scene, panelObject);
+
+    GameObject& link =
+        Button(scene, panelObject, "Privacy Policy Button", "privacy_policy",
+               UIRect::Anchored(UIRect::kBottom, UIRect::kBottom, {0, 136}, {600, 84}),
+               palette::kPanelButton, palette::kPanelText);
+    link.AddComponent<OpenUrlButton>(Hud::kPrivacyPolicyUrl);
+
+    GameObject& close =
+        Button(scene, panelObject, "Close Button", "close_button",
+               UIRect::Anchored(UIRect::kBottom, UIRect::kBottom, {0, 32}, {320, 84}),
+               palette::kHudAccent, palette::kHudText);
+    Handle<SettingsPanel> settings(panel);
+    close.GetComponent<UIButtonControl>()->AddContentListener([settings] {
+        if (SettingsPanel* live = settings.Get())
+            live->Hide();
+    });
+    panelObject.SetActive(false);
+
+    GameObject& open =
+        Button(scene, canvas, "Settings Button", "settings_button",
+               UIRect::Anchored(UIRect::kTopRight, UIRect::kTopRight, {-40, -40}, {260, 84}),
+               palette::kHudShade, palette::kHudText);
+    open.GetComponent<UIButtonControl>()->AddContentListener([settings] {
+        if (SettingsPanel* live = settings.Get())
+            live->Show();
+    });
+}
+
+}  // namespace
+
+void Hud::Build(Scene& scene) {
+    GameObject& canvas = scene.CreateObject("HUD Canvas");
+    canvas.AddComponent<Canvas>(Canvas::RenderMode::ScreenSpace, 0);
+
+    const Handle<GamePanel> gamePanel = BuildGamePanel(scene, canvas);
+    const Handle<StatsPanel> statsPanel = BuildStatsPanel(scene, canvas);
+    const Handle<UIText> debugText = BuildDebugText(scene, canvas);
+    BuildSettings(scene, canvas);
+
+    scene.CreateObject("UIManager")
+        .AddComponent<UIManager>(UIManager::Settings{
+            .gamePanel = gamePanel, .statsPanel = statsPanel, .debugText = debugText});
+}
+
+}  // namespace aisle

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "localization/LanguagePanel.h"
+#include "localization/LanguageToggle.h"
+#include "localization/LocalizationManager.h"
+#include "localization/PlayerData.h"
+#include "localization/TextLocalization.h"
+#include "platform/GameObject.h"
+#include "platform/Locale.h"
+#include "platform/Preferences.h"
+#include "platform/RichTextLabel.h"
+#include "platform/Scene.h"
+#include "platform/TextLabel.h"
+#include "platform/TextResources.h"
+#include "platform/UIButtonControl.h"
+
+namespace aisle {
+namespace {
+
+constexpr int kGerman = 15, kSpanish = 34, kJapanese = 22;
+
+constexpr const char* kTable = R"({"LocalizationItems": [
+  {"Name": "close", "EnText": "Close", "GermanText": "Schließen", "SpanishText": "Cerrar"},
+  {"Name": "title", "EnText": "Settings", "GermanText": "Einstellungen", "SpanishText": "Ajustes"},
+  {"Name": "city", "EnText": "istanbul"}
+]})";
+
+class LanguagePanelTest : public ::testing::Test {
+protected:
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() /
+        ("aisle-languages-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::shared_ptr<Locale> locale = std::make_shared<Locale>(SystemLanguage::German, "de_DE");
+    std::shared_ptr<Preferences> preferences;
+    Scene scene;
+    GameObject* panelObject = nullptr;
+    std::map<int, LanguageToggle*> toggles;
+    std::map<int, GameObject*> marks;
+
+    void SetUp() override {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "Resources");
+        std::ofstream(root / "Resources" / "LocalizationData.txt") << kTable;
+        preferences = std::make_shared<Preferences>(root / "prefs.json");
+        scene.SetService(std::make_shared<TextResources>(root));
+        scene.SetService(locale);
+        scene.SetService(preferences);
+        LocalizationManager::Bind(scene);
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    TextLabel& Label(const char* key, bool upperCase = false) {
+        GameObject& object = scene.CreateObject(key);
+        TextLabel& label = object.AddComponent<TextLabel>();
+        object.AddComponent<TextLocalization>(
+            TextLocalization::Settings{._itemName = key, ._isUpperCase = upperCase});
+        return label;
+    }
+
+    void Panel(std::initializer_list<int> languages) {
+        Scene::BuildScope scope(scene);
+        panelObject = &scene.CreateObject("languages");
+        panelObject->AddComponent<LanguagePanel>();
+        for (int language : languages) {
+            GameObject& button = scene.CreateObject("toggle", panelObject);
+            button.AddComponent<UIButtonControl>();
+            GameObject& mark = scene.CreateObject("mark", &button);
+            marks[language] = &mark;
+            toggles[language] = &button.AddComponent<LanguageToggle>(
+                LanguageToggle::Settings{.mark = Handle<GameObject>(mark), .language = language});
+        }
+    }
+
+    void Choose(int language) {
+        toggles.at(language)->Owner().GetComponent<UIButtonControl>()->Click();
+    }
+    bool Marked(int language) const { return marks.at(language)->ActiveSelf(); }
+};
+
+TEST_F(LanguagePanelTest, TheSystemLanguageIsMarkedAndAChoiceRefreshesLabelsAndSurvivesARestart) {
+    TextLabel& close = Label("close");
+    Panel({kGerman, kSpanish});
+    scene.RunFrame(0.0f);
+    EXPECT_EQ(close.text, "Schließen");
+    EXPECT_TRUE(Marked(kGerman));
+    EXPECT_FALSE(Marked(kSpanish));
+
+    Choose(kSpanish);
+    EXPECT_EQ(close.text, "Cerrar");
+    EXPECT_FALSE(Marked(kGerman));
+    EXPECT_TRUE(Marked(kSpanish));
+
+    // The next run reads the choice from the file.
+    Preferences restarted(root / "prefs.json");
+    EXPECT_EQ(restarted.GetInt(PlayerData::kLanguageKey), kSpanish);
+    EXPECT_EQ(restarted.GetInt(PlayerData::kIsLanguageSelectedKey), 1);
+}
+
+TEST_F(LanguagePanelTest, ALanguageNoToggleOffersMarksNoneAndShowsEnglish) {
+    locale->SetSystemLanguage(SystemLanguage::Japanese);
+    TextLabel& close = Label("close");
+    Panel({kGerman, kSpanish});
+    scene.RunFrame(0.0f);
+    EXPECT_EQ(close.text, "Close");
+    EXPECT_FALSE(Marked(kGerman));
+    EXPECT_FALSE(Marked(kSpanish));
+}
+
+TEST_F(LanguagePanelTest, AToggleOutsideTheTwelveIsStoredMarkedAndShowsEnglish) {
+    TextLabel& close = Label("close");
+    Panel({kGerman, kJapanese});
+    scene.RunFrame(0.0f);
+    Choose(kJapanese);
+    EXPECT_EQ(PlayerData::Language(), kJapanese);
+    EXPECT_TRUE(Marked(kJapanese));
+    EXPECT_EQ(close.text, "Close");
+}
+
+TEST_F(LanguagePanelTest, ALabelHiddenWhenThePanelStartedCatchesUpWhenShownAgain) {
+    TextLabel& title = Label("title");
+    title.Owner().SetActive(false);
+    Panel({kGerman, kSpanish});
+    scene.RunFrame(0.0f);
+    title.Owner().SetActive(true);
+    EXPECT_EQ(title.text, "Einstellungen");
+    Choose(kSpanish);
+    EXPECT_EQ(title.text, "Einstellungen");  // not collected by the panel
+    title.Owner().SetActive(false);
+    title.Owner().SetActive(true);
+    EXPECT_EQ(title.text, "Ajustes");
+}
+
+TEST_F(LanguagePanelTest, CapitalsFollowTheDeviceCultureAndOnlyThePlainLabelIsSet) {
+    locale->SetSystemLanguage(SystemLanguage::English);
+    locale->SetCulture("tr_TR");
+    TextLabel& city = Label("city", true);
+    EXPECT_EQ(city.text, "İSTANBUL");
+
+    GameObject& both = scene.CreateObject("both");
+    TextLabel& plain = both.AddComponent<TextLabel>();
+    RichTextLabel& rich = both.AddComponent<RichTextLabel>("rich");
+    both.AddComponent<TextLocalization>(TextLocalization::Settings{._itemName = "close"});
+    EXPECT_EQ(plain.text, "Close");
+    EXPECT_EQ(rich.text, "rich");
+}
+
+}  // namespace
+}  // namespace aisle
