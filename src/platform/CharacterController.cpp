@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/GameObject.h"
 #include "platform/PhysicsWorld.h"
@@ -96,7 +97,8 @@ Vector3 CharacterController::Slide(Vector3 center, const Vector3& motion,
             center += remaining;
             break;
         }
-        const float travel = std::clamp(hit.distance - skinWidth, 0.0f, distance);
+        // Closer than the skin already (a step up can leave it so), it backs off to the skin.
+        const float travel = std::clamp(hit.distance - skinWidth, -skinWidth, distance);
         center += direction * travel;
         Vector3 normal = hit.normal;
         if (!IsWalkable(normal)) {
@@ -109,7 +111,7 @@ Vector3 CharacterController::Slide(Vector3 center, const Vector3& motion,
             }
             normal /= length;
         }
-        Vector3 left = direction * (distance - travel);
+        Vector3 left = direction * (distance - std::max(travel, 0.0f));
         left -= normal * glm::dot(left, normal);
         if (iteration > 0 && glm::dot(left, firstNormal) < 0.0f) {
             // Into a corner: only the crease between the two surfaces is open.
@@ -138,25 +140,57 @@ std::uint8_t CharacterController::Move(const Vector3& displacement) {
             "\"" + Owner().Name() + "\" was moved while its controller is inactive");
         return kCollidedNone;
     }
-    std::uint8_t flags = kCollidedNone;
-    Vector3 center = WorldCenter();
+    Vector3 start = WorldCenter();
     {
         const Vector3 half{0.0f, HalfSegment(), 0.0f};
-        center += world->ComputePenetration(
-            center - half, center + half, SweepRadius(),
+        start += world->ComputePenetration(
+            start - half, start + half, SweepRadius(),
             QueryFilter{.layerMask = world->CollisionMask(Owner().Layer()),
                         .triggers = TriggerQuery::Ignore,
                         .ignore = &Owner()});
     }
+    const bool walking = glm::length(Vector3(displacement.x, 0.0f, displacement.z)) > kSmallest;
+    Attempt result = Try(start, displacement, grounded && walking ? stepOffset : 0.0f);
+    if (result.stepped) {
+        // A step up counts only if what it stands on at the end is no higher than the step
+        // offset: otherwise it was the rim of something taller, and the move goes without it.
+        const float floor = start.y - HalfSegment() - Radius();
+        if (result.climbed > floor + stepOffset + 0.01f) {
+            result = Try(start, displacement, 0.0f);
+        } else if ((result.flags & kCollidedSides) != 0 && result.center.y <= start.y + 0.01f) {
+            // Blocked without climbing anything: lifted, the capsule's rounded bottom met the top
+            // edge early. Walking on the level gets closer.
+            const Attempt level = Try(start, displacement, 0.0f);
+            auto across = [&start](const Attempt& a) {
+                const Vector3 moved = a.center - start;
+                return moved.x * moved.x + moved.z * moved.z;
+            };
+            if (across(level) >= across(result)) {
+                result = level;
+            }
+        }
+    }
+    grounded = result.grounded;
+    if (grounded) {
+        groundNormal = result.groundNormal;
+    }
+    Owner().SetPosition(result.center - Center());
+    world->SyncCollider(*this);
+    lastFlags = result.flags;
+    return result.flags;
+}
+
+CharacterController::Attempt CharacterController::Try(const Vector3& start,
+                                                      const Vector3& displacement,
+                                                      float stepUp) const {
+    Attempt attempt;
+    Vector3 center = start;
     const Vector3 up{0.0f, 1.0f, 0.0f};
     const Vector3 horizontal{displacement.x, 0.0f, displacement.z};
-    const bool walking = glm::length(horizontal) > kSmallest;
     const float rise = std::max(displacement.y, 0.0f);
     const float fall = std::max(-displacement.y, 0.0f);
-    const bool wasGrounded = grounded;
 
-    // Up by the step offset (only from the ground) and by any rise, then across, then down again.
-    const float stepUp = wasGrounded && walking ? stepOffset : 0.0f;
+    // Up by the step offset and by any rise, then across, then down again.
     float raised = 0.0f;
     if (stepUp + rise > kSmallest) {
         RaycastHit hit;
@@ -164,44 +198,43 @@ std::uint8_t CharacterController::Move(const Vector3& displacement) {
         if (Cast(center, up, raised + skinWidth, hit)) {
             raised = std::clamp(hit.distance - skinWidth, 0.0f, raised);
             if (rise > 0.0f && raised < stepUp + rise - kSmallest) {
-                flags |= kCollidedAbove;
+                attempt.flags |= kCollidedAbove;
             }
         }
         center += up * raised;
     }
     const float stepped = std::min(stepUp, raised);
+    attempt.stepped = stepped > kSmallest;
 
-    if (walking) {
-        center = Slide(center, horizontal, flags);
+    if (glm::length(horizontal) > kSmallest) {
+        center = Slide(center, horizontal, attempt.flags);
     }
 
     // Coming down by the step and any fall; from the ground, as far again to keep to it on the
     // way down steps and ramps.
     const float drop = stepped + fall;
-    const float snap = wasGrounded && rise <= 0.0f ? stepOffset : 0.0f;
-    grounded = false;
+    const float snap = grounded && rise <= 0.0f ? stepOffset : 0.0f;
+    attempt.climbed = -std::numeric_limits<float>::infinity();
     if (drop + snap > kSmallest) {
         RaycastHit hit;
         if (Cast(center, -up, drop + snap + skinWidth, hit)) {
             const float lowered = std::clamp(hit.distance - skinWidth, 0.0f, drop + snap);
             center -= up * lowered;
-            flags |= kCollidedBelow;
+            attempt.flags |= kCollidedBelow;
+            attempt.climbed = hit.point.y;
             if (StandsOn(center, hit)) {
-                grounded = true;
-                groundNormal = IsWalkable(hit.normal) ? hit.normal : up;
+                attempt.grounded = true;
+                attempt.groundNormal = IsWalkable(hit.normal) ? hit.normal : up;
             } else if (lowered < drop) {
                 // On a slope too steep to stand on: the rest of the fall slides down it.
-                center = Slide(center, -up * (drop - lowered), flags);
+                center = Slide(center, -up * (drop - lowered), attempt.flags);
             }
         } else {
             center -= up * drop;
         }
     }
-
-    Owner().SetPosition(center - Center());
-    world->SyncCollider(*this);
-    lastFlags = flags;
-    return flags;
+    attempt.center = center;
+    return attempt;
 }
 
 bool CharacterController::HasRoomToGrow(float newHeight) const {

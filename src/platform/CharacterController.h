@@ -64,6 +64,17 @@ public:
     bool HasRoomToGrow(float newHeight) const;
 
 private:
+    // One way of making a move: where it ends and what it met.
+    struct Attempt {
+        Vector3 center{0.0f};
+        std::uint8_t flags = kCollidedNone;
+        bool grounded = false;
+        Vector3 groundNormal{0.0f, 1.0f, 0.0f};
+        bool stepped = false;  // it went up by part of the step offset first
+        float climbed = 0.0f;  // the height of what it came down on
+    };
+
+    Attempt Try(const Vector3& start, const Vector3& displacement, float stepUp) const;
     Vector3 WorldCenter() const;
     float SweepRadius() const;
     float HalfSegment() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"

@@ -463,8 +463,8 @@ TEST(PhysicsWorld, ADeactivatedBodyStopsAndItsCollidersStandStill) {
 }
 
 TEST(PhysicsWorld, AHandlerMayDestroyWhatItTouches) {
-    // A crate that destroys whatever it lands on, and a floor whose own hook must not see a
-    // destroyed side.
+    // A crate that destroys whatever it lands on, and a floor that counts what it hears: once at
+    // most, and never after it is switched off.
     class Crusher : public Component {
     public:
         void OnCollisionEnter(const Collision& collision) override {
@@ -474,14 +474,21 @@ TEST(PhysicsWorld, AHandlerMayDestroyWhatItTouches) {
             }
         }
     };
+    class Counter : public Component {
+    public:
+        explicit Counter(int& count) : count(count) {}
+        void OnCollisionEnter(const Collision&) override { ++count; }
+        int& count;
+    };
     Scene scene;
-    GameObject& floor = AddBlock(scene, "floor", {0.0f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f});
-    auto& floorLog = floor.AddComponent<ContactLog>();
+    int floorHeard = 0;
+    AddBlock(scene, "floor", {0.0f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f})
+        .AddComponent<Counter>(floorHeard);
     GameObject& crate = AddCrate(scene, "crate", {0.0f, 0.5f, 0.0f});
     crate.AddComponent<Crusher>();
     RunSeconds(scene, 1.0f);
     EXPECT_EQ(scene.FindByName("floor"), nullptr);
-    EXPECT_TRUE(floorLog.collisions.empty() || floorLog.collisions.size() == 1u);
+    EXPECT_LE(floorHeard, 1);
     EXPECT_LT(crate.Position().y, 0.0f);
 }
 
