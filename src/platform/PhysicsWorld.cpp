@@ -972,7 +972,11 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
 std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                                 const Quaternion& rotation,
                                                 const QueryFilter& filter) const {
-    const OrientedBox query{center, glm::normalize(rotation), glm::abs(halfExtents)};
+    // A zero quaternion (what `{}` makes) means no rotation rather than a box of nowhere.
+    const float turn = glm::length(rotation);
+    const OrientedBox query{center,
+                            turn > 1e-6f ? rotation / turn : Quaternion(1.0f, 0.0f, 0.0f, 0.0f),
+                            glm::abs(halfExtents)};
     Vector3 reach{0.0f};
     const glm::mat3 axes = glm::mat3_cast(query.rotation);
     for (int i = 0; i < 3; ++i) {

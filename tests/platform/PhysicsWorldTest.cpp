@@ -19,6 +19,7 @@ using testing::ContactLog;
 using testing::RunSeconds;
 
 constexpr float kNear = 1e-4f;
+const Quaternion kNoTurn{1.0f, 0.0f, 0.0f, 0.0f};
 
 void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -118,15 +119,16 @@ TEST(PhysicsWorld, QueriesHitTriggersUnlessSwitchedOff) {
     EXPECT_TRUE(world.QueriesHitTriggers());
     ASSERT_TRUE(world.Raycast(ray.origin, ray.direction, 100.0f, PhysicsWorld::kAllLayers, hit));
     EXPECT_EQ(hit.object->Name(), "zone");
-    EXPECT_EQ(
-        world.OverlapBox({0.0f, 0.0f, 2.0f}, Vector3(0.1f), {}, PhysicsWorld::kAllLayers).size(),
-        1u);
+    EXPECT_EQ(world.OverlapBox({0.0f, 0.0f, 2.0f}, Vector3(0.1f), kNoTurn, PhysicsWorld::kAllLayers)
+                  .size(),
+              1u);
 
     world.SetQueriesHitTriggers(false);
     ASSERT_TRUE(world.Raycast(ray.origin, ray.direction, 100.0f, PhysicsWorld::kAllLayers, hit));
     EXPECT_EQ(hit.object->Name(), "wall");
     EXPECT_TRUE(
-        world.OverlapBox({0.0f, 0.0f, 2.0f}, Vector3(0.1f), {}, PhysicsWorld::kAllLayers).empty());
+        world.OverlapBox({0.0f, 0.0f, 2.0f}, Vector3(0.1f), kNoTurn, PhysicsWorld::kAllLayers)
+            .empty());
     // One query may still ask for them.
     ASSERT_TRUE(world.Raycast(ray, 100.0f, QueryFilter{.triggers = TriggerQuery::Collide}, hit));
     EXPECT_EQ(hit.object->Name(), "zone");
