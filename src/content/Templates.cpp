@@ -33,9 +33,8 @@ GameObject& BuildShelfPlaceholder(Scene& scene) {
         AddBox(scene, root, "Board", {0.0f, 0.5f + 0.45f * board, 0.0f}, {1.92f, 0.03f, 0.58f},
                palette::kShelfBoard);
     }
-    auto& collider = root.AddComponent<Collider>();
-    collider.center = {0.0f, 0.9f, 0.0f};
-    collider.size = {2.0f, 1.8f, 0.6f};
+    root.AddComponent<Collider>(
+        Collider::Settings{.center = {0.0f, 0.9f, 0.0f}, .size = {2.0f, 1.8f, 0.6f}});
     return root;
 }
 

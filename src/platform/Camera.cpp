@@ -1,5 +1,8 @@
 #include "platform/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
@@ -25,6 +28,19 @@ Matrix4 Camera::ViewMatrix() const {
 
 Matrix4 Camera::ProjectionMatrix(float aspect) const {
     return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
+}
+
+Ray Camera::ScreenPointToRay(const Vector2& pixel, int screenWidth, int screenHeight) const {
+    const float width = static_cast<float>(std::max(screenWidth, 1));
+    const float height = static_cast<float>(std::max(screenHeight, 1));
+    const float x = 2.0f * pixel.x / width - 1.0f;
+    const float y = 2.0f * pixel.y / height - 1.0f;
+    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    // In the camera's own frame it looks down +z, x right and y up.
+    const Vector3 local{x * tanHalf * width / height, y * tanHalf, 1.0f};
+    const GameObject& owner = Owner();
+    const Quaternion rotation = owner.Rotation();
+    return Ray{owner.Position() + rotation * (local * nearClip), glm::normalize(rotation * local)};
 }
 
 }  // namespace aisle

@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Ray.h"
 
 namespace aisle {
 
@@ -22,6 +23,10 @@ public:
     // down +z in the scene's left-handed frame; the matrices turn that into OpenGL's clip space.
     Matrix4 ViewMatrix() const;
     Matrix4 ProjectionMatrix(float aspect) const;
+
+    // The ray from the near plane through a pixel of a screen this camera fills, the pixel's
+    // origin at the bottom left as Input reports the mouse.
+    Ray ScreenPointToRay(const Vector2& pixel, int screenWidth, int screenHeight) const;
 };
 
 }  // namespace aisle
