@@ -18,6 +18,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/OpenAlAudioDevice.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/Preferences.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
@@ -173,6 +174,7 @@ int FrameLoop::Run(const Options& options) {
         if (window) {
             // Before the frame, so that this frame's touches are tested against this size.
             scene.Service<UISystem>().SetScreenSize(window->Width(), window->Height());
+            scene.Service<PhysicsWorld>().SetScreenSize(window->Width(), window->Height());
             scene.RunFrame(seconds, [&] {
                 renderer->Draw(scene, window->Width(), window->Height());
                 if (lastFrame && !options.screenshotFile.empty()) {
