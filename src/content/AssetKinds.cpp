@@ -1,12 +1,12 @@
 #include "content/AssetKinds.h"
 
 #include "platform/AssetRegistry.h"
+#include "player/ObjectData.h"
 
 namespace aisle {
 
 void AssetKinds::RegisterAll(AssetRegistry& registry) {
-    // The store shell needs no catalogue yet; each catalogue's kind joins here as it arrives.
-    (void)registry;
+    registry.RegisterKind<ObjectData>(ObjectData::kKind);
 }
 
 }  // namespace aisle

@@ -17,6 +17,15 @@ inline const Color kShelfBoard = Color::FromBytes(210, 212, 216);
 inline const Color kLampPanel = Color::FromBytes(255, 250, 236);
 inline const Color kLampLight = Color::FromBytes(255, 244, 220);
 inline const Color kDaylight = Color::FromBytes(255, 248, 236);
+inline const Color kCardboard = Color::FromBytes(196, 150, 98);
+inline const Color kCardboardTape = Color::FromBytes(214, 196, 160);
+inline const Color kWood = Color::FromBytes(168, 118, 70);
+inline const Color kWoodDark = Color::FromBytes(120, 80, 44);
+inline const Color kPlasticCrate = Color::FromBytes(40, 120, 200);
+inline const Color kBin = Color::FromBytes(70, 86, 78);
+inline const Color kBinLid = Color::FromBytes(48, 58, 54);
+inline const Color kDoorFrame = Color::FromBytes(60, 64, 72);
+inline const Color kDoorGlass = Color::FromBytes(170, 210, 230, 90);
 
 // The screen.
 inline const Color kHudText = Color::FromBytes(255, 255, 255);

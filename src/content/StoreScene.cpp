@@ -3,10 +3,14 @@
 #include "audio/AudioManager.h"
 #include "content/Hud.h"
 #include "content/Palette.h"
+#include "content/PlayerRig.h"
 #include "content/Templates.h"
 #include "localization/TextLocalization.h"
+#include "platform/Animator.h"
+#include "platform/AssetRegistry.h"
 #include "platform/AudioClips.h"
 #include "platform/AudioMixer.h"
+#include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Collider.h"
@@ -17,8 +21,12 @@
 #include "platform/TextLabel.h"
 #include "platform/UIImage.h"
 #include "platform/UIRect.h"
+#include "player/Door.h"
 #include "player/Game.h"
 #include "player/InputManager.h"
+#include "player/ObjectData.h"
+#include "player/Player.h"
+#include "player/TouchController.h"
 #include "services/AnalyticManager.h"
 
 namespace aisle {
@@ -169,12 +177,64 @@ void BuildLights(Scene& scene) {
     }
 }
 
-void BuildCamera(Scene& scene) {
+// One leaf of the entrance's double door, hinged at its object: it swings outwards, `openYaw`
+// degrees, and back.
+void BuildDoorLeaf(Scene& scene, const char* name, const Vector3& hinge, float width,
+                   float openYaw) {
+    GameObject& door = scene.CreateObject(name);
+    door.SetPosition(hinge);
+    const float side = openYaw > 0.0f ? 1.0f : -1.0f;  // the leaf reaches from the hinge this way
+    door.AddComponent<Collider>(
+        Collider::Settings{.center = {side * width / 2, kEntranceHeight / 2, 0.0f},
+                           .size = {width, kEntranceHeight, 0.06f}});
+    GameObject& frame = scene.CreateObject("Frame", &door);
+    frame.SetLocalPosition({side * width / 2, kEntranceHeight / 2, 0.0f});
+    frame.SetLocalScale({width, kEntranceHeight, 0.05f});
+    frame.AddComponent<MeshRenderer>(Primitive::Box, palette::kDoorFrame);
+    GameObject& glass = scene.CreateObject("Glass", &door);
+    glass.SetLocalPosition({side * width / 2, kEntranceHeight / 2 + 0.1f, 0.0f});
+    glass.SetLocalScale({width - 0.16f, kEntranceHeight - 0.5f, 0.06f});
+    glass.AddComponent<MeshRenderer>(Primitive::Box, palette::kDoorGlass);
+
+    constexpr float kSwingSeconds = 0.7f;
+    auto& animator = door.AddComponent<Animator>();
+    auto swing = [openYaw](float from, float to) {
+        return [openYaw, from, to](GameObject& object, float t) {
+            const float eased = t * t * (3.0f - 2.0f * t);
+            object.SetLocalRotation(
+                EulerDegrees(0.0f, openYaw * (from + (to - from) * eased), 0.0f));
+        };
+    };
+    animator.AddClip("Open", kSwingSeconds, swing(0.0f, 1.0f));
+    animator.AddClip("Close", kSwingSeconds, swing(1.0f, 0.0f));
+    animator.AddTrigger("Open", "Open");
+    animator.AddTrigger("Close", "Close");
+    door.AddComponent<AudioSource>(
+        AudioSource::Settings{.clip = scene.Service<AudioClips>().Get("door"), .volume = 0.8f});
+    door.AddComponent<Door>(InteractableObject::Settings{
+        .objectData = scene.Assets().Find<ObjectData>(ObjectData::kKind, "door")});
+}
+
+void BuildEntrance(Scene& scene) {
+    const float z = -StoreScene::kHalfDepth - kWallThickness / 2;
+    const float half = kEntranceWidth / 2;
+    BuildDoorLeaf(scene, "Entrance Door Left", {kEntranceX - half, 0.0f, z}, half, 100.0f);
+    BuildDoorLeaf(scene, "Entrance Door Right", {kEntranceX + half, 0.0f, z}, half, -100.0f);
+    scene.Instantiate(Templates::kTrashBin, {5.3f, 0.0f, -7.4f}, EulerDegrees(0, 0, 0));
+}
+
+// A few things lying about to carry: by the entrance, by the counter, down an aisle.
+void BuildLooseCrates(Scene& scene) {
+    scene.Instantiate(Templates::kCardboardBox, {2.9f, 0.0f, -5.0f}, EulerDegrees(0, 20, 0));
+    scene.Instantiate(Templates::kWoodenCrate, {-0.6f, 0.0f, -6.6f}, EulerDegrees(0, -10, 0));
+    scene.Instantiate(Templates::kPlasticCrate, {4.6f, 0.0f, 1.6f}, EulerDegrees(0, 35, 0));
+}
+
+void BuildPlayer(Scene& scene) {
     // Just inside the entrance, looking down the store.
-    GameObject& camera = scene.CreateObject("Main Camera");
-    camera.SetPosition({1.2f, StoreScene::kEyeHeight, -6.8f});
-    camera.SetRotation(EulerDegrees(8.0f, -12.0f, 0.0f));
-    camera.AddComponent<Camera>();
+    GameObject& player = PlayerRig::Build(scene, StoreScene::kPlayerStart, -12.0f);
+    Camera* view = player.GetComponent<Player>()->PlayerCamera();
+    scene.CreateObject("TouchController").AddComponent<TouchController>(Handle<Camera>(view));
 }
 
 }  // namespace
@@ -187,7 +247,9 @@ void StoreScene::Build(Scene& scene) {
     BuildCounter(scene);
     BuildShelving(scene);
     BuildLights(scene);
-    BuildCamera(scene);
+    BuildEntrance(scene);
+    BuildLooseCrates(scene);
+    BuildPlayer(scene);
     Hud::Build(scene);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Math.h"
+
 namespace aisle {
 
 class Scene;
@@ -13,7 +15,7 @@ public:
     static constexpr float kHalfWidth = 6.0f;
     static constexpr float kHalfDepth = 8.0f;
     static constexpr float kWallHeight = 3.2f;
-    static constexpr float kEyeHeight = 1.7f;
+    static constexpr Vector3 kPlayerStart{1.4f, 0.0f, -6.6f};
 
     // Builds the scene; the created hooks of everything in it have run when this returns.
     static void Build(Scene& scene);

@@ -44,12 +44,22 @@ void FirstPersonCharacter::Crouch() {
 }
 
 void FirstPersonCharacter::AddYawInput(float degrees) {
+    if (degrees == 0.0f) {
+        return;
+    }
     GameObject& owner = Owner();
     owner.SetRotation(glm::angleAxis(glm::radians(degrees), kVectorUp) * owner.Rotation());
 }
 
 void FirstPersonCharacter::AddPitchInput(float degrees) {
-    pitch = std::clamp(pitch + degrees, settings.minPitch, settings.maxPitch);
+    AddPitchInput(degrees, settings.minPitch, settings.maxPitch);
+}
+
+void FirstPersonCharacter::AddPitchInput(float degrees, float lowerLimit, float upperLimit) {
+    if (degrees == 0.0f) {
+        return;
+    }
+    pitch = std::clamp(pitch + degrees, lowerLimit, upperLimit);
     if (GameObject* pivot = PitchPivot()) {
         pivot->SetLocalRotation(glm::angleAxis(glm::radians(pitch), kVectorRight));
     }

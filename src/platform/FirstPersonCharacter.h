@@ -66,6 +66,8 @@ public:
     void AddYawInput(float degrees);
     // Tilts the view; positive looks down, clamped to minPitch..maxPitch.
     void AddPitchInput(float degrees);
+    // The same within the given limits, in degrees; no input changes nothing.
+    void AddPitchInput(float degrees, float lowerLimit, float upperLimit);
     float Pitch() const { return pitch; }
     float MinPitch() const { return settings.minPitch; }
     float MaxPitch() const { return settings.maxPitch; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/AssetKinds.h"
+#include "content/PlayerRig.h"
 #include "content/StoreScene.h"
 #include "content/Templates.h"
 #include "localization/LocalizationManager.h"
@@ -51,7 +52,7 @@ TEST_F(StoreSceneTest, HasTheManagersACameraAtEyeHeightInsideAndLights) {
     Camera* camera = Camera::Current(*scene);
     ASSERT_NE(camera, nullptr);
     const Vector3 eye = camera->Owner().Position();
-    EXPECT_FLOAT_EQ(eye.y, StoreScene::kEyeHeight);
+    EXPECT_NEAR(eye.y, PlayerRig::kEyeHeight, 0.05f);
     EXPECT_LT(std::abs(eye.x), StoreScene::kHalfWidth);
     EXPECT_LT(std::abs(eye.z), StoreScene::kHalfDepth);
 

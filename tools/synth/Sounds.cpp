@@ -323,6 +323,17 @@ Signal ObjectFall(int rate) {
     return s;
 }
 
+// The shop's glass door swinging: the air it pushes, then the latch and the frame meeting.
+Signal Door(int rate) {
+    Signal s(rate, 0.8);
+    Noise noise(7);
+    AddSweep(s, noise, 0.0, 0.6, 140.0, 520.0, 220.0, 0.4, 1.2, 0.7);
+    AddBurst(s, noise, 0.56, 2600.0, 1.6, 0.8, 0.004, 0.03, 7000.0);  // the latch
+    AddGlide(s, 0.56, 170.0, 85.0, 0.03, 0.5, 0.06, 0.002);           // the frame
+    Finish(s, 0.7);
+    return s;
+}
+
 // --- the store's music ------------------------------------------------------------------------
 
 constexpr double kBeat = 0.6;  // 100 beats a minute
@@ -462,7 +473,7 @@ Signal StoreMusic(int rate) {
 constexpr int kEffectsRate = 44100;
 constexpr int kMusicRate = 22050;
 
-constexpr std::array<Sound, 13> kSounds{{
+constexpr std::array<Sound, 14> kSounds{{
     {"bell", kEffectsRate, Bell},
     {"scan_product", kEffectsRate, ScanProduct},
     {"cash_register_open", kEffectsRate, CashRegisterOpen},
@@ -475,6 +486,7 @@ constexpr std::array<Sound, 13> kSounds{{
     {"not_enough_money", kEffectsRate, NotEnoughMoney},
     {"throw", kEffectsRate, Throw},
     {"object fall", kEffectsRate, ObjectFall},
+    {"door", kEffectsRate, Door},
     {"store_music", kMusicRate, StoreMusic},
 }};
 

@@ -1,0 +1,85 @@
+#include "content/PlayerRig.h"
+
+#include "platform/AssetRegistry.h"
+#include "platform/Camera.h"
+#include "platform/CharacterController.h"
+#include "platform/FirstPersonCharacter.h"
+#include "platform/GameObject.h"
+#include "platform/Layers.h"
+#include "platform/Scene.h"
+#include "player/FirstPersonCharacterInput.h"
+#include "player/FirstPersonCharacterLookInput.h"
+#include "player/ObjectData.h"
+#include "player/ObjectView.h"
+#include "player/ObjectsViewManager.h"
+#include "player/Player.h"
+#include "player/PlayerInteract.h"
+#include "player/PlayerObjectHolder.h"
+
+namespace aisle {
+namespace {
+
+struct Pose {
+    const char* kind;
+    Vector3 offset;  // from the hands point
+    float yaw;
+};
+
+// Each kind sits so that its near edge clears the middle of the view.
+constexpr Pose kPoses[] = {
+    {"cardboard_box", {0.0f, -0.05f, 0.05f}, 8.0f},
+    {"wooden_crate", {0.0f, -0.04f, 0.05f}, 6.0f},
+    {"plastic_crate", {0.0f, -0.02f, 0.0f}, 4.0f},
+};
+
+void BuildHandPoses(Scene& scene, GameObject& handsPoint) {
+    GameObject& views = scene.CreateObject("Object Views", &handsPoint);
+    for (const Pose& pose : kPoses) {
+        GameObject& view = scene.CreateObject(pose.kind, &views);
+        view.SetLocalPosition(pose.offset);
+        view.SetLocalRotation(EulerDegrees(0.0f, pose.yaw, 0.0f));
+        view.AddComponent<ObjectView>(
+            scene.Assets().Find<ObjectData>(ObjectData::kKind, pose.kind));
+    }
+}
+
+}  // namespace
+
+GameObject& PlayerRig::Build(Scene& scene, const Vector3& position, float yawDegrees) {
+    GameObject& player = scene.CreateObject("Player");
+    player.SetTag("Player");
+    player.SetLayer(layers::kPlayer);
+    player.SetPose(position, EulerDegrees(0.0f, yawDegrees, 0.0f));
+
+    GameObject& pivot = scene.CreateObject("Pitch Pivot", &player);
+    pivot.SetLocalPosition({0.0f, kEyeHeight, 0.0f});
+    GameObject& view = scene.CreateObject("Player Camera", &pivot);
+    Camera& camera = view.AddComponent<Camera>();
+    camera.nearClip = 0.05f;
+    GameObject& hands = scene.CreateObject("Hands Point", &view);
+    hands.SetLocalPosition(kHandsOffset);
+    BuildHandPoses(scene, hands);
+
+    player.AddComponent<CharacterController>();
+    player.AddComponent<FirstPersonCharacter>();
+    player.AddComponent<FirstPersonCharacterInput>();
+    player.AddComponent<FirstPersonCharacterLookInput>();
+    player.AddComponent<ObjectsViewManager>();
+    auto& holder = player.AddComponent<PlayerObjectHolder>(PlayerObjectHolder::Settings{
+        .handsPoint = Handle<GameObject>(hands),
+        .throwPower = kThrowPower,
+        .cam = Handle<Camera>(camera),
+    });
+    auto& pointer = player.AddComponent<PlayerInteract>(PlayerInteract::Settings{
+        .cam = Handle<Camera>(camera),
+        .interactableMask = ~layers::Bit(layers::kPlayer),
+    });
+    player.AddComponent<Player>(Player::Settings{
+        .playerInteract = Handle<PlayerInteract>(pointer),
+        .playerObjectHolder = Handle<PlayerObjectHolder>(holder),
+        .playerCamera = Handle<Camera>(camera),
+    });
+    return player;
+}
+
+}  // namespace aisle

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace aisle {
+
+// The physics layers the game uses. Rays and contacts filter by these.
+namespace layers {
+
+inline constexpr int kDefault = 0;
+// Never hit by the general rays (touch selection); a content choice for helpers and markers.
+inline constexpr int kIgnoreRaycast = 2;
+inline constexpr int kPlayer = 8;
+
+inline constexpr std::uint32_t Bit(int layer) { return 1u << layer; }
+
+// What rays hit when nobody chooses: every layer but "Ignore Raycast".
+inline constexpr std::uint32_t kDefaultRaycastLayers = ~Bit(kIgnoreRaycast);
+
+}  // namespace layers
+}  // namespace aisle

@@ -1,0 +1,46 @@
+#include "player/FirstPersonCharacterLookInput.h"
+
+#include <cmath>
+
+#include "platform/FirstPersonCharacter.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "platform/TouchControls.h"
+#include "player/InputSource.h"
+
+namespace aisle {
+
+FirstPersonCharacterLookInput::FirstPersonCharacterLookInput()
+    : FirstPersonCharacterLookInput(Settings{}) {}
+
+FirstPersonCharacterLookInput::FirstPersonCharacterLookInput(const Settings& settings)
+    : invertLook(settings.invertLook),
+      mouseSensitivity(settings.mouseSensitivity),
+      minPitch(settings.minPitch),
+      maxPitch(settings.maxPitch) {}
+
+void FirstPersonCharacterLookInput::OnCreated() {
+    _character = Handle<FirstPersonCharacter>(Owner().GetComponent<FirstPersonCharacter>());
+}
+
+void FirstPersonCharacterLookInput::OnUpdate() {
+    FirstPersonCharacter* character = _character.Get();
+    if (character == nullptr) {
+        return;
+    }
+    Scene& scene = GetScene();
+    const bool touchInput = IsTouchInputSource(scene);
+    float x = touchInput ? scene.GetTouchControls().GetAxisRaw("Mouse X")
+                         : scene.GetInput().GetAxisRaw("Mouse X");
+    float y = touchInput ? scene.GetTouchControls().GetAxisRaw("Mouse Y")
+                         : scene.GetInput().GetAxisRaw("Mouse Y");
+    x *= mouseSensitivity.x;
+    y *= mouseSensitivity.y;
+    accamulatedInputMagnitude += std::sqrt(x * x + y * y);
+    character->AddYawInput(x);
+    // The limits are the view's own, not the authored minPitch and maxPitch.
+    character->AddPitchInput(invertLook ? -y : y, -kPitchLimit, kPitchLimit);
+}
+
+}  // namespace aisle

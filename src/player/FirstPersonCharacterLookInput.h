@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+
+namespace aisle {
+
+class FirstPersonCharacter;
+
+// Turns the look axes into the character's yaw and the camera's pitch, from the mouse or the
+// touch look pad. It keeps a running sum of the look input, which the tutorial reads to tell
+// that the player has looked around.
+class FirstPersonCharacterLookInput : public Component {
+public:
+    static constexpr float kPitchLimit = 80.0f;
+
+    struct Settings {
+        bool invertLook = true;
+        Vector2 mouseSensitivity{1.0f, 1.0f};
+        float minPitch = -80.0f;
+        float maxPitch = 80.0f;
+    };
+
+    FirstPersonCharacterLookInput();
+    explicit FirstPersonCharacterLookInput(const Settings& settings);
+
+    float AccamulatedInputMagnitude() const { return accamulatedInputMagnitude; }
+
+    void OnCreated() override;
+    void OnUpdate() override;
+
+private:
+    bool invertLook;
+    Vector2 mouseSensitivity;
+    float minPitch;
+    float maxPitch;
+    Handle<FirstPersonCharacter> _character;
+    float accamulatedInputMagnitude = 0.0f;
+};
+
+}  // namespace aisle

@@ -1,0 +1,17 @@
+#include "player/ObjectView.h"
+
+#include "platform/GameObject.h"
+#include "player/ObjectData.h"
+
+namespace aisle {
+
+const std::string& ObjectView::UniqueName() const {
+    static const std::string none;
+    return info != nullptr ? info->UniqueName() : none;
+}
+
+void ObjectView::Show(bool show) {
+    Owner().SetActive(show);
+}
+
+}  // namespace aisle

@@ -1,0 +1,131 @@
+#include "player/PickableObject.h"
+
+#include <algorithm>
+
+#include "audio/AudioManager.h"
+#include "platform/AudioSource.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Rigidbody.h"
+#include "platform/Scene.h"
+#include "player/ObjectData.h"
+#include "player/ObjectView.h"
+#include "player/Player.h"
+#include "player/PlayerObjectHolder.h"
+
+namespace aisle {
+
+PickableObject::PickableObject() : PickableObject(Settings{}) {}
+
+PickableObject::PickableObject(const Settings& settings)
+    : InteractableObject(settings.usable), pickAnimTime(settings.pickAnimTime) {}
+
+void PickableObject::OnCreated() {
+    rb = Handle<Rigidbody>(Owner().GetComponent<Rigidbody>());
+    for (Collider* collider : Owner().GetComponentsInChildren<Collider>()) {
+        if (collider->GetShape() == Collider::Shape::Box && collider->Enabled()) {
+            boxColliders.emplace_back(collider);
+        }
+    }
+}
+
+AudioSource* PickableObject::Audio() {
+    if (!_audio) {
+        _audio = Handle<AudioSource>(Owner().GetComponent<AudioSource>());
+    }
+    return _audio.Get();
+}
+
+void PickableObject::IsKinematic(bool flag) {
+    if (Rigidbody* body = rb.Get()) {
+        body->SetKinematic(flag);
+    }
+}
+
+void PickableObject::SetCollidersTrigger(bool trigger) {
+    // A collider destroyed while carried is simply skipped.
+    for (const auto& handle : boxColliders) {
+        if (Collider* collider = handle.Get()) {
+            collider->SetTrigger(trigger);
+        }
+    }
+}
+
+void PickableObject::Interact() {
+    Take();
+    InteractableObject::Interact();
+}
+
+void PickableObject::Take() {
+    IsKinematic(true);
+    Player* player = Player::Instance();
+    aisle::PlayerObjectHolder* hands = player != nullptr ? player->PlayerObjectHolder() : nullptr;
+    objectView = Handle<ObjectView>(hands != nullptr ? hands->TakeObject(*this) : nullptr);
+    StopAllRoutines();
+    if (objectView) {
+        StartRoutine(PickupAnimRoutine());
+    } else {
+        const aisle::ObjectData* data = ObjectData();
+        Log::Warning("The hands have no pose for \"{}\": it is carried where it is",
+                     data != nullptr ? data->UniqueName() : Owner().Name());
+    }
+    Deactivate();
+    SetCollidersTrigger(true);
+    if (Rigidbody* body = rb.Get()) {
+        body->SetVelocity(Vector3{0.0f});
+    }
+}
+
+Routine PickableObject::PickupAnimRoutine() {
+    IsKinematic(true);
+    float timer = pickAnimTime;
+    const Vector3 startPosition = Owner().Position();
+    const Quaternion startRotation = Owner().Rotation();
+    while (timer > 0.0f) {
+        const ObjectView* pose = objectView.Get();
+        if (pose == nullptr) {
+            co_return;
+        }
+        const float t = std::clamp(1.0f - timer / pickAnimTime, 0.0f, 1.0f);
+        const GameObject& target = pose->Owner();
+        Owner().SetPosition(startPosition + (target.Position() - startPosition) * t);
+        Owner().SetRotation(glm::normalize(glm::lerp(startRotation, target.Rotation(), t)));
+        timer -= GetScene().GetClock().DeltaTime();
+        co_await WaitForEndOfFrame{};
+    }
+    if (const ObjectView* pose = objectView.Get()) {
+        Owner().SetPose(pose->Owner().Position(), pose->Owner().Rotation());
+    }
+}
+
+void PickableObject::Release() {
+    IsKinematic(false);
+    Activate();
+    SetCollidersTrigger(false);
+}
+
+void PickableObject::Throw(const Vector3& force) {
+    Activate();
+    IsKinematic(false);
+    if (Rigidbody* body = rb.Get()) {
+        body->AddForce(force, ForceMode::Impulse);
+    }
+    SetCollidersTrigger(false);
+    if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && Audio() != nullptr) {
+        audio->PlaySound("throw", *Audio());
+    }
+    _isWaitingCollision = true;
+}
+
+void PickableObject::OnCollisionEnter(const Collision&) {
+    if (!_isWaitingCollision) {
+        return;
+    }
+    _isWaitingCollision = false;
+    if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && Audio() != nullptr) {
+        audio->PlaySound("object fall", *Audio());
+    }
+}
+
+}  // namespace aisle

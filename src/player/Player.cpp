@@ -1,0 +1,58 @@
+#include "player/Player.h"
+
+#include "platform/FirstPersonCharacter.h"
+#include "platform/GameObject.h"
+#include "player/InputManager.h"
+#include "player/PlayerInteract.h"
+#include "player/PlayerObjectHolder.h"
+
+namespace aisle {
+
+Player::Player() : Player(Settings{}) {}
+
+Player::Player(const Settings& settings)
+    : playerInteract(settings.playerInteract),
+      playerObjectHolder(settings.playerObjectHolder),
+      playerCamera(settings.playerCamera) {}
+
+void Player::OnCreated() {
+    instance = Handle<Player>(this);
+}
+
+void Player::Show() {
+    Owner().SetActive(true);
+}
+
+void Player::Hide() {
+    Owner().SetActive(false);
+}
+
+void Player::SetPoint(const GameObject& point) {
+    GameObject& owner = Owner();
+    // Teleporting the character also drops its speed, so the player does not drift on.
+    if (auto* character = owner.GetComponent<FirstPersonCharacter>()) {
+        character->Teleport(point.Position());
+    }
+    owner.SetPosition(point.Position());
+    owner.SetRotation(point.Rotation());
+}
+
+void Player::OnUpdate() {
+    const InputManager* input = InputManager::Instance();
+    if (input == nullptr) {
+        return;
+    }
+    // The interaction first, then the throw, when both come in one frame.
+    if (input->IsInteract()) {
+        if (aisle::PlayerInteract* pointer = playerInteract.Get()) {
+            pointer->Interact();
+        }
+    }
+    if (input->IsThrow()) {
+        if (aisle::PlayerObjectHolder* hands = playerObjectHolder.Get()) {
+            hands->ThrowObject();
+        }
+    }
+}
+
+}  // namespace aisle

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace aisle {
+
+class Camera;
+class GameObject;
+class PlayerInteract;
+class PlayerObjectHolder;
+
+// The first-person player: the way to its pointer, its hands and its camera, and the place where
+// the interact and throw presses become actions.
+class Player : public Component {
+public:
+    struct Settings {
+        Handle<aisle::PlayerInteract> playerInteract;
+        Handle<aisle::PlayerObjectHolder> playerObjectHolder;
+        Handle<Camera> playerCamera;
+    };
+
+    Player();
+    explicit Player(const Settings& settings);
+
+    static Player* Instance() { return instance.Get(); }
+
+    aisle::PlayerInteract* PlayerInteract() const { return playerInteract.Get(); }
+    aisle::PlayerObjectHolder* PlayerObjectHolder() const { return playerObjectHolder.Get(); }
+    Camera* PlayerCamera() const { return playerCamera.Get(); }
+
+    // While hidden (serving at the register) nothing on the player runs.
+    void Show();
+    void Hide();
+    // Puts the player exactly at the point's position and rotation.
+    void SetPoint(const GameObject& point);
+
+    void OnCreated() override;
+    void OnUpdate() override;
+
+private:
+    static inline Handle<Player> instance;
+
+    Handle<aisle::PlayerInteract> playerInteract;
+    Handle<aisle::PlayerObjectHolder> playerObjectHolder;
+    Handle<Camera> playerCamera;
+};
+
+}  // namespace aisle

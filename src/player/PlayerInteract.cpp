@@ -1,0 +1,95 @@
+#include "player/PlayerInteract.h"
+
+#include "localization/LocalizationManager.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "player/InteractableObject.h"
+#include "player/ObjectData.h"
+#include "ui/GamePanel.h"
+#include "ui/UIManager.h"
+#include "ui/UIText.h"
+
+namespace aisle {
+namespace {
+
+UIText* NameLabel() {
+    UIManager* ui = UIManager::Instance();
+    GamePanel* hud = ui != nullptr ? ui->GamePanel() : nullptr;
+    return hud != nullptr ? hud->InteractableName.Get() : nullptr;
+}
+
+}  // namespace
+
+PlayerInteract::PlayerInteract() : PlayerInteract(Settings{}) {}
+
+PlayerInteract::PlayerInteract(const Settings& settings)
+    : cam(settings.cam),
+      interactableMask(settings.interactableMask),
+      rayDistance(settings.rayDistance) {}
+
+GameObject* PlayerInteract::Raycast() {
+    const Camera* view = cam.Get();
+    if (view == nullptr) {
+        return nullptr;
+    }
+    const GameObject& eye = view->Owner();
+    if (!GetScene().Service<PhysicsWorld>().Raycast(eye.Position(), eye.Forward(), rayDistance,
+                                                    interactableMask, hit)) {
+        return nullptr;
+    }
+    return hit.object.Get();
+}
+
+void PlayerInteract::OnUpdate() {
+    GameObject* target = Raycast();
+    if (target == nullptr) {
+        ResetHighlightObject();
+        return;
+    }
+    // The usable object sits on the very object of the collider, not on a parent.
+    InteractableObject* usable = target->GetComponent<InteractableObject>();
+    if (usable == nullptr) {
+        ResetHighlightObject();
+        return;
+    }
+    if (usable == pointedObject.Get()) {
+        return;
+    }
+    HighlightObject(*usable);
+}
+
+void PlayerInteract::HighlightObject(InteractableObject& intObject) {
+    if (!intObject.Interactable()) {
+        return;
+    }
+    pointedObject = Handle<InteractableObject>(intObject);
+    std::optional<std::string> name;
+    if (const ObjectData* data = intObject.ObjectData()) {
+        name = LocalizationManager::GetText(data->UniqueName());
+    } else {
+        Log::Error("\"{}\" has no object data: its name cannot be shown", intObject.Owner().Name());
+    }
+    if (UIText* label = NameLabel()) {
+        label->UpdateText(name);
+    }
+}
+
+void PlayerInteract::ResetHighlightObject() {
+    pointedObject.Reset();
+    if (UIText* label = NameLabel()) {
+        label->UpdateText(std::nullopt);
+    }
+}
+
+void PlayerInteract::Interact() {
+    InteractableObject* pointed = pointedObject.Get();
+    if (pointed == nullptr || pointed->Owner().IsDestroyRequested()) {
+        return;
+    }
+    pointed->Interact();
+    OnInteract.Raise(pointedObject.Get());
+}
+
+}  // namespace aisle

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/CallbackList.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/PhysicsWorld.h"
+
+namespace aisle {
+
+class Camera;
+class GameObject;
+class InteractableObject;
+
+// The player's pointer: every frame it casts a ray from the view, keeps the usable object the
+// ray rests on, and shows that object's name on the HUD. The interact press runs the pointed
+// object's interaction.
+class PlayerInteract : public Component {
+public:
+    struct Settings {
+        Handle<Camera> cam;
+        std::uint32_t interactableMask = PhysicsWorld::kAllLayers;
+        float rayDistance = 2.5f;
+    };
+
+    PlayerInteract();
+    explicit PlayerInteract(const Settings& settings);
+
+    // Raised after each interaction with what the pointer holds then: nothing after an ordinary
+    // interaction, the object itself after picking it up.
+    CallbackList<InteractableObject*> OnInteract;
+
+    Camera* Cam() const { return cam.Get(); }
+    InteractableObject* PointedObject() const { return pointedObject.Get(); }
+
+    void Interact();
+    void ResetHighlightObject();
+    void HighlightObject(InteractableObject& intObject);
+    // The object of the collider the view ray hits, or nothing.
+    GameObject* Raycast();
+
+    void OnUpdate() override;
+
+private:
+    Handle<Camera> cam;
+    std::uint32_t interactableMask;
+    float rayDistance;
+    Handle<InteractableObject> pointedObject;
+    RaycastHit hit;
+};
+
+}  // namespace aisle

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace aisle {
+
+class Camera;
+
+// The second way into an object's interaction: a touch that begins on an object marked
+// touchable runs its Interact directly, even while the player's own pointer is off (serving at
+// the register, where products and money are tapped).
+class TouchController : public Component {
+public:
+    explicit TouchController(Handle<Camera> camera = {}) : currentCamera(camera) {}
+
+    void SetCamera(Camera& camera) { currentCamera = Handle<Camera>(camera); }
+
+    void OnUpdate() override;
+
+private:
+    Handle<Camera> currentCamera;
+};
+
+}  // namespace aisle
