@@ -13,7 +13,7 @@ class PlayerRig {
 public:
     static constexpr float kEyeHeight = 1.6f;
     // Where a carried thing sits, right of and below the view ray so it never blocks the pointer.
-    static constexpr Vector3 kHandsOffset{0.38f, -0.36f, 0.75f};
+    static constexpr Vector3 kHandsOffset{0.45f, -0.42f, 0.95f};
     static constexpr float kThrowPower = 7.0f;
 
     static GameObject& Build(Scene& scene, const Vector3& position, float yawDegrees);

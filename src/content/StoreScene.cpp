@@ -225,7 +225,7 @@ void BuildEntrance(Scene& scene) {
 
 // A few things lying about to carry: by the entrance, by the counter, down an aisle.
 void BuildLooseCrates(Scene& scene) {
-    scene.Instantiate(Templates::kCardboardBox, {2.9f, 0.0f, -5.0f}, EulerDegrees(0, 20, 0));
+    scene.Instantiate(Templates::kCardboardBox, {2.4f, 0.0f, -5.5f}, EulerDegrees(0, 20, 0));
     scene.Instantiate(Templates::kWoodenCrate, {-0.6f, 0.0f, -6.6f}, EulerDegrees(0, -10, 0));
     scene.Instantiate(Templates::kPlasticCrate, {4.6f, 0.0f, 1.6f}, EulerDegrees(0, 35, 0));
 }

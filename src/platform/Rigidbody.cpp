@@ -103,7 +103,8 @@ void Rigidbody::SetVelocity(const Vector3& value) {
         pendingVelocity = value;
         return;
     }
-    if (settings.isKinematic) {
+    // Stopping a kinematic body is what a pick-up does; only a real speed is worth a word.
+    if (settings.isKinematic && value != Vector3{0.0f}) {
         GetScene().WarnOnce("kinematic velocity " + Owner().Name(),
                             "\"" + Owner().Name() + "\" is kinematic: its velocity is its motion");
         return;

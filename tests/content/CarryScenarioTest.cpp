@@ -1,0 +1,182 @@
+// The store played headless through its input, as a player would: walk to a box, pick it up,
+// carry it out through the door, throw it, pick it up again and bin it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/AssetKinds.h"
+#include "content/StoreScene.h"
+#include "content/Templates.h"
+#include "localization/LocalizationManager.h"
+#include "platform/AssetRegistry.h"
+#include "platform/Camera.h"
+#include "platform/FirstPersonCharacter.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/TemplateRegistry.h"
+#include "platform/TextResources.h"
+#include "player/Door.h"
+#include "player/PickableObject.h"
+#include "player/Player.h"
+#include "player/PlayerInteract.h"
+#include "player/PlayerObjectHolder.h"
+#include "player/Trash.h"
+
+namespace aisle {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class CarryScenarioTest : public ::testing::Test {
+protected:
+    std::shared_ptr<Input> input = std::make_shared<Input>();
+    std::shared_ptr<AssetRegistry> assets = std::make_shared<AssetRegistry>();
+    std::shared_ptr<TemplateRegistry> templates = std::make_shared<TemplateRegistry>();
+    std::unique_ptr<Scene> scene;
+    GameObject* player = nullptr;
+    FirstPersonCharacter* character = nullptr;
+
+    void SetUp() override {
+        AssetKinds::RegisterAll(*assets);
+        ASSERT_TRUE(assets->LoadAll(std::filesystem::path(AISLE_ASSETS_DIR) / "Data").Ok());
+        Templates::RegisterAll(*templates);
+        scene = std::make_unique<Scene>(
+            SceneServices{.input = input, .assets = assets, .templates = templates});
+        scene->SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
+        LocalizationManager::Bind(*scene);
+        StoreScene::Build(*scene);
+        player = &Player::Instance()->Owner();
+        character = player->GetComponent<FirstPersonCharacter>();
+        Frames(30);  // the player settles on the floor
+    }
+
+    void Frame(const std::function<void()>& devices = {}) {
+        input->BeginFrame();
+        if (devices)
+            devices();
+        scene->RunFrame(kFrame);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+    void Press(Key key) {
+        Frame([&] { input->PressKey(key); });
+        Frame([&] { input->ReleaseKey(key); });
+    }
+
+    Vector3 Eye() const { return Player::Instance()->PlayerInteract()->Cam()->Owner().Position(); }
+    static float YawOf(const Vector3& direction) {
+        return glm::degrees(std::atan2(direction.x, direction.z));
+    }
+    static float Wrap(float degrees) {
+        while (degrees > 180.0f)
+            degrees -= 360.0f;
+        while (degrees < -180.0f)
+            degrees += 360.0f;
+        return degrees;
+    }
+
+    // Moves the mouse so that the view looks at the point: ten pixels make a degree.
+    void LookAt(const Vector3& point) {
+        const Vector3 to = point - Eye();
+        const float yaw = Wrap(YawOf(to) - YawOf(player->Forward()));
+        const float pitch = glm::degrees(std::atan2(-to.y, std::sqrt(to.x * to.x + to.z * to.z))) -
+                            character->Pitch();
+        // The view is inverted: the mouse goes up to look up.
+        Frame([&] { input->MoveMouse({yaw * 10.0f, -pitch * 10.0f}); });
+    }
+
+    // Walks with W, steering with the mouse, until the feet are within reach of the point.
+    void WalkTo(const Vector3& point, float within) {
+        for (int frame = 0; frame < 900; ++frame) {
+            Vector3 to = point - player->Position();
+            to.y = 0.0f;
+            if (glm::length(to) < within) {
+                break;
+            }
+            const float yaw = Wrap(YawOf(to) - YawOf(player->Forward()));
+            Frame([&] {
+                input->MoveMouse({yaw * 10.0f, 0.0f});
+                input->PressKey(Key::W);
+            });
+        }
+        Frame([&] { input->ReleaseKey(Key::W); });
+        Vector3 left = point - player->Position();
+        left.y = 0.0f;
+        ASSERT_LT(glm::length(left), within + 0.05f) << "stuck on the way";
+    }
+
+    template <typename T>
+    T* Find(const char* name) const {
+        GameObject* object = scene->FindByName(name);
+        return object != nullptr ? object->GetComponent<T>() : nullptr;
+    }
+    InteractableObject* Pointed() const {
+        return Player::Instance()->PlayerInteract()->PointedObject();
+    }
+    PickableObject* Held() const {
+        return Player::Instance()->PlayerObjectHolder()->PickableObject();
+    }
+};
+
+TEST_F(CarryScenarioTest, CarryABoxOutThrowItPickItUpAgainAndBinIt) {
+    ScopedLogCapture log;
+    PickableObject* box = Find<PickableObject>(Templates::kCardboardBox);
+    Door* door = Find<Door>("Entrance Door Left");
+    Trash* bin = Find<Trash>(Templates::kTrashBin);
+    ASSERT_TRUE(box && door && bin);
+    Handle<GameObject> boxObject(box->Owner());
+
+    WalkTo(box->Owner().Position(), 1.0f);
+    LookAt(box->Owner().Position() + Vector3{0.0f, 0.15f, 0.0f});
+    Frame();
+    ASSERT_EQ(Pointed(), box);
+    Press(Key::E);
+    ASSERT_EQ(Held(), box);
+
+    // Open the left leaf of the entrance and walk out through it.
+    const Vector3 doorway{1.9f, 0.0f, -8.1f};
+    WalkTo(doorway + Vector3{0.0f, 0.0f, 1.4f}, 0.3f);
+    LookAt(doorway + Vector3{0.0f, 1.2f, 0.0f});
+    Frame();
+    ASSERT_EQ(Pointed(), door);
+    Press(Key::E);
+    EXPECT_TRUE(door->IsOpen());
+    Frames(50);  // the swing
+    WalkTo(doorway + Vector3{0.0f, 0.0f, -2.0f}, 0.3f);
+    ASSERT_EQ(Held(), box);
+
+    // Throw it ahead, a little upwards.
+    LookAt(player->Position() + player->Forward() * 5.0f + Vector3{0.0f, 2.2f, 0.0f});
+    Press(Key::R);
+    EXPECT_EQ(Held(), nullptr);
+    Frames(150);  // it lands and comes to rest
+    ASSERT_FALSE(boxObject.IsGone());
+    const Vector3 landed = box->Owner().Position();
+    EXPECT_LT(landed.z, doorway.z - 2.5f);  // thrown on, away from the store
+
+    WalkTo(landed, 1.0f);
+    LookAt(landed + Vector3{0.0f, 0.1f, 0.0f});
+    Frame();
+    ASSERT_EQ(Pointed(), box);
+    Press(Key::E);
+    ASSERT_EQ(Held(), box);
+
+    // Back in, and into the bin.
+    WalkTo(doorway + Vector3{0.0f, 0.0f, -1.4f}, 0.3f);
+    WalkTo(doorway + Vector3{0.0f, 0.0f, 1.4f}, 0.3f);
+    WalkTo(bin->Owner().Position(), 1.3f);
+    LookAt(bin->Owner().Position() + Vector3{0.0f, 0.7f, 0.0f});
+    Frame();
+    ASSERT_EQ(Pointed(), bin);
+    Press(Key::E);
+    EXPECT_EQ(Held(), nullptr);
+    EXPECT_TRUE(boxObject.IsGone());
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace aisle
