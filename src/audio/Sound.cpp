@@ -4,39 +4,19 @@
 
 namespace aisle {
 
-void Sound::SetSource(AudioSource& audioSource) {
-    source = Handle<AudioSource>(audioSource);
-    audioSource.SetClip(clip);
-    audioSource.SetPitch(pitch);
-    audioSource.SetVolume(volume);
-    audioSource.SetPlayOnAwake(playOnAwake);
-    audioSource.SetLoop(loop);
-    audioSource.SetOutputAudioMixerGroup(audioMixerGroup);
-}
-
 void Sound::Play() {
-    if (AudioSource* live = source.Get()) {
+    if (AudioSource* live = Source()) {
         live->Play();
     }
 }
 
-void Sound::Stop() {
-    if (AudioSource* live = source.Get()) {
-        live->Stop();
-    }
-}
-
 void Sound::Pause() {
-    if (AudioSource* live = source.Get()) {
-        live->Pause();
-    }
+    PauseSource();
     hasPaused = true;
 }
 
 void Sound::UnPause() {
-    if (AudioSource* live = source.Get()) {
-        live->UnPause();
-    }
+    ResumeSource();
     hasPaused = false;
 }
 
