@@ -52,8 +52,8 @@ public:
 
     // The active controls, in the order they became active, for the current call only.
     std::vector<TouchControl*> Controls() const;
-    // The control that holds a finger now, for the current call only; nullptr for a spent or
-    // unknown finger.
+    // The control a finger that is down now began on, for the current call only; nullptr for a
+    // spent or unknown finger.
     TouchControl* HolderOf(int fingerId) const;
 
 private:

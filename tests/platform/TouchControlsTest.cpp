@@ -416,6 +416,9 @@ TEST_F(TouchLayout, AHiddenLayoutReportsNothingAndLetsGoOfItsFingers) {
     });
     ASSERT_EQ(ButtonState("Interact"), kHeld);
     ASSERT_EQ(Stick(), Vector2(1, 0));
+    TouchControlsKit& kit = scene.Service<TouchControlsKit>();
+    EXPECT_EQ(kit.HolderOf(1), interact);
+    EXPECT_EQ(kit.HolderOf(0), stick);
 
     layout->SetActive(false);  // hidden mid-press, during the frame
     EXPECT_EQ(ButtonState("Interact"), kUp);
@@ -423,7 +426,8 @@ TEST_F(TouchLayout, AHiddenLayoutReportsNothingAndLetsGoOfItsFingers) {
     EXPECT_EQ(SmoothStick(), Vector2(0.0f));
     EXPECT_EQ(Look(), Vector2(0.0f));
     EXPECT_EQ(knobRect->anchoredPosition, Vector2(0.0f));
-    EXPECT_TRUE(scene.Service<TouchControlsKit>().Controls().empty());
+    EXPECT_TRUE(kit.Controls().empty());
+    EXPECT_EQ(kit.HolderOf(1), nullptr);
     Frame([](Input& in) { in.MoveTouch(2, kLookArea + Vector2{50, 0}); });
     EXPECT_EQ(Look(), Vector2(0.0f));
 
