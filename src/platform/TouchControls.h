@@ -10,8 +10,10 @@ class TouchControls {
 public:
     virtual ~TouchControls() = default;
 
-    // The named virtual button went down this frame.
+    // The named virtual button went down this frame, is held now, went up this frame.
     virtual bool GetButtonDown(std::string_view name) const = 0;
+    virtual bool GetButton(std::string_view name) const = 0;
+    virtual bool GetButtonUp(std::string_view name) const = 0;
     // The named axis as the control reports it, and smoothed the way plain axes are.
     virtual float GetAxisRaw(std::string_view name) const = 0;
     virtual float GetAxis(std::string_view name) const = 0;
@@ -20,6 +22,8 @@ public:
 class NullTouchControls final : public TouchControls {
 public:
     bool GetButtonDown(std::string_view) const override { return false; }
+    bool GetButton(std::string_view) const override { return false; }
+    bool GetButtonUp(std::string_view) const override { return false; }
     float GetAxisRaw(std::string_view) const override { return 0.0f; }
     float GetAxis(std::string_view) const override { return 0.0f; }
 };

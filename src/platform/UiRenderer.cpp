@@ -20,6 +20,7 @@
 #include "platform/Scene.h"
 #include "platform/TextLabel.h"
 #include "platform/TextLayout.h"
+#include "platform/TouchButton.h"
 #include "platform/UIButtonControl.h"
 #include "platform/UIImage.h"
 #include "platform/UISystem.h"
@@ -284,6 +285,12 @@ void UiRenderer::Impl::DrawImage(const UIImage& image, const UIPlacement& placem
                                  const Target& target) {
     Color color = image.color;
     for (const UIButtonControl* button : image.Owner().GetComponents<UIButtonControl>()) {
+        if (button->Enabled()) {
+            color = Multiply(color, button->CurrentTint());
+            break;
+        }
+    }
+    for (const TouchButton* button : image.Owner().GetComponents<TouchButton>()) {
         if (button->Enabled()) {
             color = Multiply(color, button->CurrentTint());
             break;

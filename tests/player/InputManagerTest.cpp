@@ -20,6 +20,8 @@ class FakeTouchControls : public TouchControls {
 public:
     std::set<std::string, std::less<>> down;
     bool GetButtonDown(std::string_view name) const override { return down.contains(name); }
+    bool GetButton(std::string_view) const override { return false; }
+    bool GetButtonUp(std::string_view) const override { return false; }
     float GetAxisRaw(std::string_view) const override { return 0.0f; }
     float GetAxis(std::string_view) const override { return 0.0f; }
 };
