@@ -12,6 +12,9 @@
 #include "platform/Locale.h"
 #include "platform/Scene.h"
 #include "platform/TextLabel.h"
+#include "platform/TouchButton.h"
+#include "platform/TouchJoystick.h"
+#include "platform/TouchLookPad.h"
 #include "platform/UIButtonControl.h"
 #include "platform/UIImage.h"
 #include "platform/UIRect.h"
@@ -19,6 +22,7 @@
 #include "ui/OpenUrlButton.h"
 #include "ui/SettingsPanel.h"
 #include "ui/StatsPanel.h"
+#include "ui/TouchControlsLayout.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
 #include "ui/UIText.h"
@@ -229,6 +233,60 @@ void BuildSettings(Scene& scene, GameObject& canvas) {
     });
 }
 
+// The on-screen touch controls: the stick bottom left, the look pad over the right half, and
+// round buttons on the right, named as the input reads them.
+struct TouchButtonPlace {
+    const char* name;
+    const char* caption;  // its text key
+    Vector2 position;     // from the bottom right corner
+    float size;
+};
+
+constexpr TouchButtonPlace kTouchButtons[] = {
+    {"Jump", "touch_jump", {-200, 290}, 200},
+    {"Interact", "touch_interact", {-440, 220}, 170},
+    {"Throw", "touch_throw", {-390, 460}, 150},
+    {"Toggle Build Mode", "touch_build_mode", {-140, 560}, 150},
+    {"Build", "touch_build", {-140, 725}, 130},
+    {"Rotate", "touch_rotate", {-140, 875}, 120},
+    {"Destroy", "touch_destroy", {-310, 790}, 130},
+};
+
+void BuildTouchControls(Scene& scene, GameObject& canvas) {
+    GameObject& root = Element(scene, canvas, "Touch Controls", UIRect::Stretch());
+    GameObject& layout = Element(scene, root, "Layout", UIRect::Stretch());
+    root.AddComponent<TouchControlsLayout>(Handle<GameObject>(layout));
+
+    GameObject& pad = Element(scene, layout, "Look Pad",
+                              Layout{.anchorMin = {0.5f, 0.0f},
+                                     .anchorMax = {1.0f, 1.0f},
+                                     .pivot = {0.0f, 0.0f},
+                                     .sizeDelta = {0.0f, 0.0f}});
+    pad.AddComponent<TouchLookPad>();
+
+    GameObject& stick =
+        Element(scene, layout, "Joystick",
+                UIRect::Anchored(UIRect::kBottomLeft, UIRect::kCenter, {300, 300}, {320, 320}));
+    stick.AddComponent<UIImage>(Color{1.0f, 1.0f, 1.0f, 0.22f}, 160.0f);
+    stick.AddComponent<TouchJoystick>();
+    GameObject& knob =
+        Element(scene, stick, "Knob",
+                UIRect::Anchored(UIRect::kCenter, UIRect::kCenter, {0, 0}, {140, 140}));
+    knob.AddComponent<UIImage>(Color{1.0f, 1.0f, 1.0f, 0.55f}, 70.0f).raycastTarget = false;
+
+    for (const TouchButtonPlace& place : kTouchButtons) {
+        GameObject& button = Element(scene, layout, place.name,
+                                     UIRect::Anchored(UIRect::kBottomRight, UIRect::kCenter,
+                                                      place.position, {place.size, place.size}));
+        button.AddComponent<UIImage>(Color{1.0f, 1.0f, 1.0f, 0.35f}, place.size / 2);
+        button.AddComponent<TouchButton>(place.name);
+        LocalizedLabel(scene, button, place.caption, UIRect::Stretch({8, 0, 8, 0}),
+                       place.size > 140 ? 30.0f : 22.0f, TextAnchor::MiddleCenter,
+                       palette::kHudText);
+    }
+    layout.SetActive(false);
+}
+
 }  // namespace
 
 void Hud::Build(Scene& scene) {
@@ -238,6 +296,7 @@ void Hud::Build(Scene& scene) {
     const Handle<GamePanel> gamePanel = BuildGamePanel(scene, canvas);
     const Handle<StatsPanel> statsPanel = BuildStatsPanel(scene, canvas);
     const Handle<UIText> debugText = BuildDebugText(scene, canvas);
+    BuildTouchControls(scene, canvas);
     BuildSettings(scene, canvas);
 
     scene.CreateObject("UIManager")

@@ -178,5 +178,46 @@ TEST_F(CarryScenarioTest, CarryABoxOutThrowItPickItUpAgainAndBinIt) {
     EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);
 }
 
+// The same hands with the on-screen controls: the look pad turns the view, the stick walks, and
+// the Interact and Throw buttons take and throw.
+TEST_F(CarryScenarioTest, TheTouchControlsLookWalkTakeAndThrow) {
+    input->SetMobilePlatform(true);
+    Frames(2);  // the touch layout appears
+    PickableObject* box = Find<PickableObject>(Templates::kCardboardBox);
+    ASSERT_NE(box, nullptr);
+
+    // Drag on the right half of the screen: ten pixels make a degree, as with the mouse.
+    const Vector3 to = box->Owner().Position() + Vector3{0.0f, 0.15f, 0.0f} - Eye();
+    const float yaw = Wrap(YawOf(to) - YawOf(player->Forward()));
+    const float pitch =
+        glm::degrees(std::atan2(-to.y, std::sqrt(to.x * to.x + to.z * to.z))) - character->Pitch();
+    const Vector2 start{1000.0f, 360.0f};
+    Frame([&] { input->BeginTouch(1, start); });
+    Frame([&] { input->MoveTouch(1, start + Vector2{yaw * 10.0f, -pitch * 10.0f}); });
+    Frame([&] { input->EndTouch(1); });
+    Frame();
+    ASSERT_EQ(Pointed(), box);
+
+    // The stick sits at (300, 300) of the 1920 by 1080 layout: (200, 200) in a 1280 by 720 window.
+    const Vector3 before = player->Position();
+    Frame([&] { input->BeginTouch(0, {200.0f, 200.0f}); });
+    Frame([&] { input->MoveTouch(0, {200.0f, 240.0f}); });
+    Frames(10);
+    Frame([&] { input->EndTouch(0); });
+    EXPECT_GT(glm::distance(before, player->Position()), 0.05f);
+    Frame();
+    ASSERT_EQ(Pointed(), box);
+
+    auto tap = [&](const Vector2& at) {
+        Frame([&] { input->BeginTouch(2, at); });
+        Frame([&] { input->EndTouch(2); });
+    };
+    tap({(1920.0f - 440.0f) * 720.0f / 1080.0f, 220.0f * 720.0f / 1080.0f});  // Interact
+    ASSERT_EQ(Held(), box);
+    Frames(15);
+    tap({(1920.0f - 390.0f) * 720.0f / 1080.0f, 460.0f * 720.0f / 1080.0f});  // Throw
+    EXPECT_EQ(Held(), nullptr);
+}
+
 }  // namespace
 }  // namespace aisle

@@ -16,6 +16,8 @@ class FakeTouch : public TouchControls {
 public:
     std::map<std::string, float, std::less<>> axes;
     bool GetButtonDown(std::string_view) const override { return false; }
+    bool GetButton(std::string_view) const override { return false; }
+    bool GetButtonUp(std::string_view) const override { return false; }
     float GetAxisRaw(std::string_view name) const override { return Read(name); }
     float GetAxis(std::string_view name) const override { return Read(name); }
 
