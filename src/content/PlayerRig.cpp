@@ -56,6 +56,7 @@ GameObject& PlayerRig::Build(Scene& scene, const Vector3& position, float yawDeg
     GameObject& view = scene.CreateObject("Player Camera", &pivot);
     Camera& camera = view.AddComponent<Camera>();
     camera.nearClip = 0.05f;
+    camera.background = Color::FromBytes(150, 190, 225);  // the sky, through the door
     GameObject& hands = scene.CreateObject("Hands Point", &view);
     hands.SetLocalPosition(kHandsOffset);
     BuildHandPoses(scene, hands);

@@ -187,14 +187,26 @@ void BuildDoorLeaf(Scene& scene, const char* name, const Vector3& hinge, float w
     door.AddComponent<Collider>(
         Collider::Settings{.center = {side * width / 2, kEntranceHeight / 2, 0.0f},
                            .size = {width, kEntranceHeight, 0.06f}});
-    GameObject& frame = scene.CreateObject("Frame", &door);
-    frame.SetLocalPosition({side * width / 2, kEntranceHeight / 2, 0.0f});
-    frame.SetLocalScale({width, kEntranceHeight, 0.05f});
-    frame.AddComponent<MeshRenderer>(Primitive::Box, palette::kDoorFrame);
-    GameObject& glass = scene.CreateObject("Glass", &door);
-    glass.SetLocalPosition({side * width / 2, kEntranceHeight / 2 + 0.1f, 0.0f});
-    glass.SetLocalScale({width - 0.16f, kEntranceHeight - 0.5f, 0.06f});
-    glass.AddComponent<MeshRenderer>(Primitive::Box, palette::kDoorGlass);
+    // A metal frame round a glass pane.
+    const float middle = side * width / 2;
+    const float bar = 0.08f;
+    const float h = kEntranceHeight;
+    auto part = [&](const char* partName, const Vector3& at, const Vector3& size,
+                    const Color& color) {
+        GameObject& piece = scene.CreateObject(partName, &door);
+        piece.SetLocalPosition(at);
+        piece.SetLocalScale(size);
+        piece.AddComponent<MeshRenderer>(Primitive::Box, color);
+    };
+    part("Top Rail", {middle, h - bar / 2, 0.0f}, {width, bar, 0.05f}, palette::kDoorFrame);
+    part("Bottom Rail", {middle, 0.15f, 0.0f}, {width, 0.3f, 0.05f}, palette::kDoorFrame);
+    part("Hinge Stile", {side * bar / 2, h / 2, 0.0f}, {bar, h, 0.05f}, palette::kDoorFrame);
+    part("Lock Stile", {side * (width - bar / 2), h / 2, 0.0f}, {bar, h, 0.05f},
+         palette::kDoorFrame);
+    part("Handle", {side * (width - 0.16f), 1.05f, -0.05f}, {0.03f, 0.3f, 0.03f},
+         palette::kCounterTop);
+    part("Glass", {middle, (0.3f + h - bar) / 2, 0.0f}, {width - 2 * bar, h - bar - 0.3f, 0.02f},
+         palette::kDoorGlass);
 
     constexpr float kSwingSeconds = 0.7f;
     auto& animator = door.AddComponent<Animator>();
