@@ -8,7 +8,9 @@ namespace aisle {
 // the store, and plays frames until the player quits or the frame count is reached.
 class FrameLoop {
 public:
-    // The process's exit status: 0 after a normal end, 1 when the game could not start.
+    // The process's exit status: 0 after a normal end; 1 when the game could not start or the
+    // screenshot could not be written; 2 for options that do not go together or an input file
+    // that does not parse.
     static int Run(const Options& options);
 };
 

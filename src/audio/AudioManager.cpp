@@ -23,23 +23,21 @@ GameObject& AudioManager::Holder(Handle<GameObject>& holder, const char* name) {
     return made;
 }
 
+template <typename Entry>
+void AudioManager::GiveSources(std::vector<Entry>& entries, GameObject& holder) {
+    for (Entry& entry : entries) {
+        if (entry.Source() == nullptr) {
+            GameObject& object = GetScene().CreateObject(entry.name, &holder);
+            entry.SetSource(object.AddComponent<AudioSource>());
+        }
+    }
+}
+
 void AudioManager::OnCreated() {
     instance = Handle<AudioManager>(this);
     // Entries get their sources under the holder content gave, too, so none is left silent.
-    GameObject& soundParent = Holder(soundsHolder, "Sounds");
-    for (Sound& sound : sounds) {
-        if (sound.Source() == nullptr) {
-            GameObject& object = GetScene().CreateObject(sound.name, &soundParent);
-            sound.SetSource(object.AddComponent<AudioSource>());
-        }
-    }
-    GameObject& musicParent = Holder(musicHolder, "Music");
-    for (aisle::Music& track : music) {
-        if (track.Source() == nullptr) {
-            GameObject& object = GetScene().CreateObject(track.name, &musicParent);
-            track.SetSource(object.AddComponent<AudioSource>());
-        }
-    }
+    GiveSources(sounds, Holder(soundsHolder, "Sounds"));
+    GiveSources(music, Holder(musicHolder, "Music"));
 }
 
 Sound* AudioManager::FindSound(const std::string& name) {

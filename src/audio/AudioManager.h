@@ -56,6 +56,8 @@ public:
 private:
     Sound* FindSound(const std::string& name);
     GameObject& Holder(Handle<GameObject>& holder, const char* name);
+    template <typename Entry>
+    void GiveSources(std::vector<Entry>& entries, GameObject& holder);
     void PlayClip(const std::shared_ptr<const AudioClip>& clip, AudioSource& audioSource);
 
     static inline Handle<AudioManager> instance;

@@ -17,17 +17,12 @@ void LanguageToggle::OnCreated() {
         return;
     }
     btn = Handle<UIButtonControl>(button);
-    Handle<LanguageToggle> self(this);
-    clickToken = button->AddListener([self] {
-        if (LanguageToggle* live = self.Get()) {
-            live->SetLanaguage();
-        }
-    });
+    button->AddListener(*this, &LanguageToggle::SetLanaguage);
 }
 
 void LanguageToggle::OnDestroyed() {
     if (UIButtonControl* button = btn.Get()) {
-        button->RemoveListener(clickToken);
+        button->RemoveListener(*this, &LanguageToggle::SetLanaguage);
     }
 }
 

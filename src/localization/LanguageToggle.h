@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/Component.h"
 #include "platform/Handle.h"
 
@@ -36,7 +34,6 @@ private:
     int language;
     Handle<LanguagePanel> languagePanel;
     Handle<UIButtonControl> btn;
-    std::uint64_t clickToken = 0;
 };
 
 }  // namespace aisle

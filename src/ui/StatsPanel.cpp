@@ -53,4 +53,6 @@ void StatsPanel::HideNotification() {
     SetLabel(notificationText, "");
 }
 
+void StatsPanel::OnDeactivated() { HideNotification(); }
+
 }  // namespace aisle

@@ -31,6 +31,10 @@ public:
     // and only the newest one clears the line.
     void ShowNotification(const std::string& message, float delay);
 
+    // Hiding the panel ends the routine that would clear the line: clear it now instead, so no
+    // message is left stuck when the panel comes back.
+    void OnDeactivated() override;
+
 private:
     Routine ShowNotificationRoutine(std::string message, float delay);
     void HideNotification();

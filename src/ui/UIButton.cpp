@@ -13,18 +13,13 @@ void UIButton::OnCreated() {
         return;
     }
     button = Handle<UIButtonControl>(control);
-    // Through the handle and virtual dispatch, so the most-derived Tap runs.
-    Handle<UIButton> self(this);
-    clickToken = control->AddListener([self] {
-        if (UIButton* live = self.Get()) {
-            live->Tap();
-        }
-    });
+    // Tap is virtual, so a click runs the most-derived one.
+    control->AddListener(*this, &UIButton::Tap);
 }
 
 void UIButton::OnDestroyed() {
     if (UIButtonControl* control = button.Get()) {
-        control->RemoveListener(clickToken);
+        control->RemoveListener(*this, &UIButton::Tap);
     }
 }
 

@@ -21,9 +21,6 @@ protected:
     virtual void Tap();
 
     Handle<UIButtonControl> button;
-
-private:
-    std::uint64_t clickToken = 0;
 };
 
 }  // namespace aisle

@@ -34,6 +34,7 @@ protected:
     std::shared_ptr<Input> input = std::make_shared<Input>();
     std::shared_ptr<AssetRegistry> assets = std::make_shared<AssetRegistry>();
     std::shared_ptr<TemplateRegistry> templates = std::make_shared<TemplateRegistry>();
+    ScopedLogCapture log;  // from before the store is built
     std::unique_ptr<Scene> scene;
     GameObject* player = nullptr;
     FirstPersonCharacter* character = nullptr;
@@ -123,7 +124,6 @@ protected:
 };
 
 TEST_F(CarryScenarioTest, CarryABoxOutThrowItPickItUpAgainAndBinIt) {
-    ScopedLogCapture log;
     PickableObject* box = Find<PickableObject>(Templates::kCardboardBox);
     Door* door = Find<Door>("Entrance Door Left");
     Trash* bin = Find<Trash>(Templates::kTrashBin);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "content/AssetKinds.h"
 #include "content/PlayerRig.h"
 #include "content/StoreScene.h"
 #include "content/Templates.h"
 #include "localization/LocalizationManager.h"
+#include "localization/TextLocalization.h"
 #include "platform/AssetRegistry.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -17,6 +20,7 @@
 #include "platform/TextResources.h"
 #include "player/Game.h"
 #include "player/InputManager.h"
+#include "player/ObjectData.h"
 
 namespace aisle {
 namespace {
@@ -26,11 +30,13 @@ protected:
     std::shared_ptr<Input> input = std::make_shared<Input>();
     std::shared_ptr<TemplateRegistry> templates = std::make_shared<TemplateRegistry>();
     std::shared_ptr<AssetRegistry> assets = std::make_shared<AssetRegistry>();
+    ScopedLogCapture log;  // from before the store is built
     std::unique_ptr<Scene> scene;
 
     void SetUp() override {
         Templates::RegisterAll(*templates);
         AssetKinds::RegisterAll(*assets);
+        ASSERT_TRUE(assets->LoadAll(std::filesystem::path(AISLE_ASSETS_DIR) / "Data").Ok());
         scene = std::make_unique<Scene>(
             SceneServices{.input = input, .assets = assets, .templates = templates});
         scene->SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
@@ -39,10 +45,27 @@ protected:
     }
 };
 
-TEST_F(StoreSceneTest, TheShippedDataLoadsWithoutErrors) {
-    ScopedLogCapture log;
-    const auto report = assets->LoadAll(std::filesystem::path(AISLE_ASSETS_DIR) / "Data");
-    EXPECT_TRUE(report.Ok()) << report.errors.front();
+TEST_F(StoreSceneTest, TheStoreIsBuiltFromTheShippedDataWithoutAComplaint) {
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 0);
+}
+
+// Every label of the screen and every kind of object has its text in the shipped table.
+TEST_F(StoreSceneTest, EveryTextTheStoreShowsIsInTheTable) {
+    std::set<std::string> keys;
+    for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+        for (TextLocalization* label :
+             scene->Root(i).GetComponentsInChildren<TextLocalization>(true)) {
+            keys.insert(label->ItemName());
+        }
+    }
+    for (ObjectData* kind : assets->All<ObjectData>(ObjectData::kKind)) {
+        keys.insert(kind->UniqueName());
+    }
+    EXPECT_GT(keys.size(), 20u);
+    for (const std::string& key : keys) {
+        EXPECT_TRUE(LocalizationManager::GetText(key)) << key;
+    }
 }
 
 TEST_F(StoreSceneTest, HasTheManagersACameraAtEyeHeightInsideAndLights) {
@@ -72,7 +95,6 @@ TEST_F(StoreSceneTest, RunsHeadlessWithScriptedInputWithoutErrors) {
         "1 key down W\n30 key down E\n31 key up E\n60 key up W\n90 key down Escape\n", "walk",
         error);
     ASSERT_TRUE(script) << error;
-    ScopedLogCapture log;
     int interacts = 0;
     for (int frame = 0; frame < 600; ++frame) {
         script->Poll(*input);

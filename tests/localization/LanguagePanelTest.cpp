@@ -16,6 +16,7 @@
 #include "platform/TextLabel.h"
 #include "platform/TextResources.h"
 #include "platform/UIButtonControl.h"
+#include "support/TemporaryFolder.h"
 
 namespace aisle {
 namespace {
@@ -30,10 +31,8 @@ constexpr const char* kTable = R"({"LocalizationItems": [
 
 class LanguagePanelTest : public ::testing::Test {
 protected:
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() /
-        ("aisle-languages-" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    testing::TemporaryFolder folder{"aisle-languages"};
+    std::filesystem::path root = folder.Path();
     std::shared_ptr<Locale> locale = std::make_shared<Locale>(SystemLanguage::German, "de_DE");
     std::shared_ptr<Preferences> preferences;
     Scene scene;
@@ -42,7 +41,6 @@ protected:
     std::map<int, GameObject*> marks;
 
     void SetUp() override {
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Resources");
         std::ofstream(root / "Resources" / "LocalizationData.txt") << kTable;
         preferences = std::make_shared<Preferences>(root / "prefs.json");
@@ -51,7 +49,6 @@ protected:
         scene.SetService(preferences);
         LocalizationManager::Bind(scene);
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
 
     TextLabel& Label(const char* key, bool upperCase = false) {
         GameObject& object = scene.CreateObject(key);

@@ -10,6 +10,7 @@
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "platform/TextResources.h"
+#include "support/TemporaryFolder.h"
 
 namespace aisle {
 namespace {
@@ -26,23 +27,19 @@ constexpr const char* kTable = R"({"LocalizationItems": [
 
 class LocalizationManagerTest : public ::testing::Test {
 protected:
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() /
-        ("aisle-l10n-" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    testing::TemporaryFolder folder{"aisle-l10n"};
+    std::filesystem::path root = folder.Path();
     std::shared_ptr<Locale> locale = std::make_shared<Locale>(SystemLanguage::French, "fr_FR");
     std::shared_ptr<Preferences> preferences = std::make_shared<Preferences>();
     Scene scene;
 
     void SetUp() override {
-        std::filesystem::remove_all(root);
         WriteTable(kTable);
         scene.SetService(std::make_shared<TextResources>(root));
         scene.SetService(locale);
         scene.SetService(preferences);
         LocalizationManager::Bind(scene);
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
 
     void WriteTable(const std::string& text) {
         std::filesystem::create_directories(root / "Resources");

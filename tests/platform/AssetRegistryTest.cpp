@@ -7,6 +7,7 @@
 #include "platform/AssetReader.h"
 #include "platform/AssetRegistry.h"
 #include "platform/Log.h"
+#include "support/TemporaryFolder.h"
 
 namespace aisle {
 namespace {
@@ -29,17 +30,11 @@ public:
 
 class AssetRegistryTest : public ::testing::Test {
 protected:
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() /
-        ("aisle-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    testing::TemporaryFolder folder{"aisle-assets"};
+    std::filesystem::path root = folder.Path();
     AssetRegistry registry;
 
-    void SetUp() override {
-        std::filesystem::remove_all(root);
-        registry.RegisterKind<Crate>("Crate");
-    }
-    void TearDown() override { std::filesystem::remove_all(root); }
+    void SetUp() override { registry.RegisterKind<Crate>("Crate"); }
 
     void Write(const std::string& relative, const std::string& text) {
         std::filesystem::create_directories((root / relative).parent_path());

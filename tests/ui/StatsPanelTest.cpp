@@ -97,5 +97,14 @@ TEST_F(StatsPanelTest, ANotificationWithNoDelayClearsOnAFollowingFrame) {
     EXPECT_EQ(notification->text, "");
 }
 
+TEST_F(StatsPanelTest, HidingThePanelMidMessageLeavesNoMessageStuck) {
+    scene.RunFrame(0.1f);
+    panel->ShowNotification("Box delivered!", 1.5f);
+    panel->Owner().SetActive(false);
+    Seconds(2.0f);
+    panel->Owner().SetActive(true);
+    EXPECT_EQ(notification->text, "");
+}
+
 }  // namespace
 }  // namespace aisle
