@@ -15,6 +15,7 @@
 #include "platform/Application.h"
 #include "platform/AssetRegistry.h"
 #include "platform/AudioClips.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/OpenAlAudioDevice.h"
@@ -29,10 +30,6 @@
 #include "platform/TextResources.h"
 #include "platform/UISystem.h"
 #include "platform/Window.h"
-
-#ifndef AISLE_ASSETS_DIR
-#define AISLE_ASSETS_DIR "Assets"
-#endif
 
 namespace aisle {
 namespace {
@@ -53,16 +50,6 @@ std::filesystem::path DefaultSaveDir() {
         return std::filesystem::path(home) / ".local" / "share" / "aisle";
     }
     return std::filesystem::current_path() / "aisle-data";
-}
-
-// The game's data sits beside the working folder when run from the project, else where the build
-// put it.
-std::filesystem::path AssetsDir() {
-    std::error_code ec;
-    if (std::filesystem::is_directory("Assets/Data", ec)) {
-        return "Assets";
-    }
-    return AISLE_ASSETS_DIR;
 }
 
 }  // namespace
@@ -119,7 +106,7 @@ int FrameLoop::Run(const Options& options) {
             std::fprintf(stderr, "aisle: cannot draw: %s\n", error.c_str());
             return 1;
         }
-        renderer->SetSpriteFolder((AssetsDir() / "Sprites").string());
+        renderer->SetSpriteFolder((AssetsRoot() / "Sprites").string());
         if (!inputBackend) {
             inputBackend = std::make_unique<SdlInputBackend>(*window);
         }
@@ -134,7 +121,7 @@ int FrameLoop::Run(const Options& options) {
     services.seed = options.seed;
 
     AssetKinds::RegisterAll(*services.assets);
-    const auto report = services.assets->LoadAll(AssetsDir() / "Data");
+    const auto report = services.assets->LoadAll(AssetsRoot() / "Data");
     Log::Info("Loaded {} data assets{}", report.loaded,
               report.Ok() ? "" : ", some with errors (see above)");
     Templates::RegisterAll(*services.templates);
@@ -142,8 +129,8 @@ int FrameLoop::Run(const Options& options) {
     Scene scene(services);
     scene.SetService(std::make_shared<Preferences>(Preferences::DefaultPath()));
     scene.SetService(std::make_shared<Analytics>(saveDir));
-    scene.SetService(std::make_shared<TextResources>(AssetsDir()));
-    scene.SetService(std::make_shared<AudioClips>(AssetsDir() / "Audio"));
+    scene.SetService(std::make_shared<TextResources>(AssetsRoot()));
+    scene.SetService(std::make_shared<AudioClips>(AssetsRoot() / "Audio"));
     if (window) {
         scene.SetService<UrlOpener>(std::make_shared<SdlUrlOpener>());
         // Headless runs keep the silent device, which never opens a sound card.

@@ -39,6 +39,10 @@ void Analytics::Report(AnalyticsReport report) {
     if (file) {
         Append(ToJsonLine(report) + "\n");
     }
+    // A long session must not grow without end: the oldest half goes when the record is full.
+    if (recorded.size() >= kRecordLimit) {
+        recorded.erase(recorded.begin(), recorded.begin() + kRecordLimit / 2);
+    }
     recorded.push_back(std::move(report));
 }
 

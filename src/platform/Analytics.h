@@ -84,6 +84,8 @@ public:
     void SetFailing(bool value) { failing = value; }
     bool IsFailing() const { return failing; }
 
+    // The latest reports, at most kRecordLimit of them; the file keeps them all.
+    static constexpr std::size_t kRecordLimit = 10000;
     const std::vector<AnalyticsReport>& Recorded() const { return recorded; }
     void ClearRecorded() { recorded.clear(); }
 

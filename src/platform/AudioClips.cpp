@@ -3,21 +3,14 @@
 #include <cassert>
 
 #include "platform/AudioClip.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/WavFile.h"
-
-#ifndef AISLE_ASSETS_DIR
-#define AISLE_ASSETS_DIR "Assets"
-#endif
 
 namespace aisle {
 
 std::shared_ptr<AudioClips> AudioClips::MakeDefault(Scene&) {
-    std::error_code ec;
-    if (std::filesystem::is_directory("Assets/Audio", ec)) {
-        return std::make_shared<AudioClips>("Assets/Audio");
-    }
-    return std::make_shared<AudioClips>(std::filesystem::path(AISLE_ASSETS_DIR) / "Audio");
+    return std::make_shared<AudioClips>(AssetsRoot() / "Audio");
 }
 
 AudioClips::AudioClips(std::filesystem::path folder) : folder(std::move(folder)) {}

@@ -32,20 +32,18 @@ public:
         return Add(Entry{0, std::move(handler), nullptr, {}});
     }
 
+    // Member handlers are for components, whose handles tell when they are gone; anything else
+    // attaches a function and keeps the Subscription.
     template <typename T>
     Token Attach(T& object, void (T::*member)(Args...)) {
-        std::function<void(Args...)> call;
-        if constexpr (std::is_base_of_v<Component, T>) {
-            Handle<T> target(object);
-            call = [target, member](Args... args) {
-                if (T* live = target.Get()) {
-                    (live->*member)(args...);
-                }
-            };
-        } else {
-            T* target = &object;
-            call = [target, member](Args... args) { (target->*member)(args...); };
-        }
+        static_assert(std::is_base_of_v<Component, T>,
+                      "member handlers must be on components; attach a function instead");
+        Handle<T> target(object);
+        std::function<void(Args...)> call = [target, member](Args... args) {
+            if (T* live = target.Get()) {
+                (live->*member)(args...);
+            }
+        };
         return Add(Entry{0, std::move(call), &object, MemberKey(member)});
     }
 

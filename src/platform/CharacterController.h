@@ -12,7 +12,8 @@ struct RaycastHit;
 
 // The player's body: an upright capsule that scripts move by a displacement. It slides along walls,
 // climbs steps up to its step offset, keeps to the ground going down them and stops at slopes
-// steeper than its slope limit. Rigid bodies do not push it; it nudges dynamic ones out of its way.
+// steeper than its slope limit. Rigid bodies neither push it nor
+// are pushed by it: it stops at them as at walls.
 //
 // It is a collider (a capsule: rays hit it, triggers notice it entering) whose shape stays
 // upright whatever its object's rotation and ignores its object's scale. It moves over Bullet

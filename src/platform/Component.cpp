@@ -18,6 +18,10 @@ void Component::SetEnabled(bool value) {
     GetScene().OnEnabledChanged(*this);
 }
 
+bool Component::IsDestroyRequested() const {
+    return destroyRequested || owner->IsDestroyRequested();
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled && owner->ActiveInHierarchy();
 }

@@ -52,7 +52,7 @@ public:
     // Enabled, and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
     // A destroyed component keeps working until the frame ends; this tells it is going.
-    bool IsDestroyRequested() const { return destroyRequested; }
+    bool IsDestroyRequested() const;
 
     // Starts a routine on this component; its first step runs inside this call. Refused, with a
     // warning, while the object is inactive.

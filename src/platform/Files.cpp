@@ -7,7 +7,19 @@
 #include <cstdio>
 #include <cstring>
 
+#ifndef AISLE_ASSETS_DIR
+#define AISLE_ASSETS_DIR "Assets"
+#endif
+
 namespace aisle {
+
+std::filesystem::path AssetsRoot() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("Assets/Data", ec)) {
+        return "Assets";
+    }
+    return AISLE_ASSETS_DIR;
+}
 namespace {
 
 std::string ErrnoText() {

@@ -11,6 +11,10 @@ namespace aisle {
 // resources written by editor tools.
 
 // The file's bytes; nullopt, with the reason in `error`, when it cannot be opened or read.
+// The folder of the game's data: Assets beside the working folder when run from the project,
+// else the one the build was made from.
+std::filesystem::path AssetsRoot();
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string& error);
 
 // Replaces the file with `contents` so that a crash at any moment leaves either the old file or

@@ -27,6 +27,15 @@ void GameObject::SetActive(bool value) {
     scene->OnActiveChanged(*this);
 }
 
+bool GameObject::IsDestroyRequested() const {
+    for (const GameObject* object = this; object != nullptr; object = object->parent) {
+        if (object->destroyRequested) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void GameObject::SetParent(GameObject* newParent, bool keepWorldPose) {
     if (newParent == parent) {
         return;

@@ -38,7 +38,8 @@ public:
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
-    bool IsDestroyRequested() const { return destroyRequested; }
+    // Asked to go at the end of the frame, itself or with a parent.
+    bool IsDestroyRequested() const;
 
     // The tree. The parent owns its children; a raw parent pointer is safe because a child never
     // outlives its parent.

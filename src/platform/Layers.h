@@ -12,7 +12,9 @@ inline constexpr int kDefault = 0;
 inline constexpr int kIgnoreRaycast = 2;
 inline constexpr int kPlayer = 8;
 
-inline constexpr std::uint32_t Bit(int layer) { return 1u << layer; }
+inline constexpr std::uint32_t Bit(int layer) {
+    return 1u << layer;
+}
 
 // What rays hit when nobody chooses: every layer but "Ignore Raycast".
 inline constexpr std::uint32_t kDefaultRaycastLayers = ~Bit(kIgnoreRaycast);

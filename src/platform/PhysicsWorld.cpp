@@ -20,6 +20,7 @@
 #include "platform/Rigidbody.h"
 #include "platform/Scene.h"
 #include "platform/ShapeQueries.h"
+#include "platform/UISystem.h"
 
 namespace aisle {
 namespace {
@@ -1181,9 +1182,8 @@ Vector3 PhysicsWorld::ComputePenetration(const Vector3& point1, const Vector3& p
 // --- pointer presses ---
 
 void PhysicsWorld::SetScreenSize(int width, int height) {
+    // A minimised window reports no size: keep the last one.
     if (width <= 0 || height <= 0) {
-        Log::Error("The screen cannot be {} x {} pixels; keeping {} x {}", width, height,
-                   screenWidth, screenHeight);
         return;
     }
     screenWidth = width;
@@ -1197,6 +1197,11 @@ void PhysicsWorld::PressPointer() {
     }
     const Camera* camera = Camera::Current(scene);
     if (camera == nullptr) {
+        return;
+    }
+    // A press on the screen's buttons is theirs, not the world's behind them.
+    if (!input.IsCursorLocked() &&
+        scene.Service<UISystem>().IsPointerOverUI(input.MousePosition())) {
         return;
     }
     // A locked cursor stays put while the view turns: the press is at the screen's centre.

@@ -29,6 +29,11 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_shared<GameObject>(*this, std::move(name));
     GameObject& created = *object;
+    if (parent != nullptr && parent->destroyed) {
+        Log::Error("\"{}\" was made under \"{}\" while that was being destroyed", created.Name(),
+                   parent->Name());
+        created.destroyed = true;
+    }
     created.parent = parent;
     created.activeInHierarchy = parent == nullptr || parent->activeInHierarchy;
     (parent != nullptr ? parent->children : roots).push_back(std::move(object));
@@ -79,6 +84,13 @@ Scene::BuildScope::~BuildScope() {
 
 void Scene::OnComponentAdded(Component& component) {
     component.creationOrder = nextCreationOrder++;
+    if (component.owner->destroyed) {
+        // It goes with its object at once and never comes to life.
+        Log::Error("A component was added to \"{}\" while it was being destroyed",
+                   component.owner->Name());
+        component.destroyed = true;
+        return;
+    }
     if (buildDepth > 0) {
         component.awaitingBuild = true;
         built.emplace_back(component);
@@ -256,14 +268,17 @@ void Scene::RunFrame(float seconds, const std::function<void()>& draw) {
     StartPending();
     for (int step = clock.TakeFixedSteps(); step > 0; --step) {
         RunTick(physicsStepList, &Component::OnPhysicsStep);
-        for (SceneSystem* system : std::vector<SceneSystem*>(systems)) {
+        // Held while called: a hook may replace a service, and with it a system.
+        for (std::size_t i = 0; i < systems.size(); ++i) {
+            std::shared_ptr<SceneSystem> system = systems[i];
             system->FixedStep(Clock::kFixedDeltaTime);
         }
     }
     RunTick(updateList, &Component::OnUpdate);
     routines.ResumeTimed();
     RunTick(lateUpdateList, &Component::OnLateUpdate);
-    for (SceneSystem* system : std::vector<SceneSystem*>(systems)) {
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        std::shared_ptr<SceneSystem> system = systems[i];
         system->LateFrame();
     }
     if (draw) {
@@ -313,8 +328,16 @@ void Scene::FlushDestroyed() {
         std::vector<DestroyRequest> requests = std::move(destroyRequests);
         destroyRequests.clear();
 
+        // Marked as they are gathered: a component reached twice (its object and a parent both
+        // destroyed) is gathered once, and none of them can start a routine from here on.
         std::vector<Component*> doomed;
         std::vector<GameObject*> doomedObjects;
+        auto doom = [&doomed](Component& c) {
+            if (!c.destroyed) {
+                c.destroyed = true;
+                doomed.push_back(&c);
+            }
+        };
         for (const DestroyRequest& request : requests) {
             if (GameObject* object = request.object.Get()) {
                 if (object->destroyed)
@@ -322,14 +345,13 @@ void Scene::FlushDestroyed() {
                 object->ForEachInTree([&](GameObject& o) {
                     o.destroyed = true;
                     for (const auto& c : o.components) {
-                        if (!c->destroyed)
-                            doomed.push_back(c.get());
+                        doom(*c);
                     }
                 });
                 doomedObjects.push_back(object);
             } else if (Component* component = request.component.Get()) {
-                if (!component->destroyed && !component->owner->destroyed) {
-                    doomed.push_back(component);
+                if (!component->owner->destroyed) {
+                    doom(*component);
                 }
             }
         }
@@ -339,7 +361,6 @@ void Scene::FlushDestroyed() {
             Deactivate(*c, true);
         }
         for (Component* c : doomed) {
-            c->destroyed = true;
             if (c->created) {
                 c->OnDestroyed();
             }

@@ -176,7 +176,7 @@ private:
     std::vector<Component*> overlayList;
     std::set<std::string, std::less<>> warned;
     std::unordered_map<std::type_index, std::shared_ptr<void>> extraServices;
-    std::vector<SceneSystem*> systems;  // owned through extraServices
+    std::vector<std::shared_ptr<SceneSystem>> systems;  // also in extraServices
 };
 
 template <typename T>
@@ -189,9 +189,10 @@ template <typename T>
 void Scene::SetService(std::shared_ptr<T> service) {
     if constexpr (std::is_base_of_v<SceneSystem, T>) {
         if (T* old = FindService<T>()) {
-            std::erase(systems, static_cast<SceneSystem*>(old));
+            const SceneSystem* replaced = old;
+            std::erase_if(systems, [replaced](const auto& s) { return s.get() == replaced; });
         }
-        systems.push_back(service.get());
+        systems.push_back(service);
     }
     extraServices[std::type_index(typeid(T))] = std::move(service);
 }

@@ -3,10 +3,6 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 
-#ifndef AISLE_ASSETS_DIR
-#define AISLE_ASSETS_DIR "Assets"
-#endif
-
 namespace aisle {
 namespace {
 
@@ -29,11 +25,7 @@ bool IsResourceName(std::string_view name) {
 
 std::shared_ptr<TextResources> TextResources::MakeDefault(Scene& scene) {
     (void)scene;
-    std::error_code ec;
-    if (std::filesystem::is_directory("Assets/Resources", ec)) {
-        return std::make_shared<TextResources>("Assets");
-    }
-    return std::make_shared<TextResources>(AISLE_ASSETS_DIR);
+    return std::make_shared<TextResources>(AssetsRoot());
 }
 
 TextResources::TextResources(std::filesystem::path assetsRoot)

@@ -6,6 +6,7 @@
 #include "platform/Collider.h"
 #include "platform/Collision.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/TemplateRegistry.h"
 
@@ -287,6 +288,57 @@ TEST(SceneServices, AServiceIsMadeOnFirstUseAndASystemGetsEveryFixedStep) {
     scene.RunFrame(0.02f);
     EXPECT_EQ(replacement->steps, 1);
     EXPECT_EQ(&scene.Service<StepCounter>(), replacement.get());
+}
+
+}  // namespace
+}  // namespace aisle
+
+namespace aisle {
+namespace {
+
+// On its way out, tries to keep a neighbour busy.
+class Meddler : public Component {
+public:
+    explicit Meddler(bool& started) : started(started) {}
+    Handle<Component> neighbour;
+    void OnDestroyed() override {
+        if (Component* other = neighbour.Get()) {
+            started = other->StartRoutine(Idle()).IsSet();
+            other->Owner().AddComponent<Quiet>();
+        }
+    }
+    Routine Idle() {
+        for (;;)
+            co_await WaitSeconds{0.0f};
+    }
+    bool& started;
+};
+
+TEST(SceneLifecycle, ADestroyPassGivesEachComponentOneGoodbyeAndNoNewWork) {
+    Journal journal;
+    Scene scene;
+    GameObject& parent = scene.CreateObject("parent");
+    GameObject& child = scene.CreateObject("child", &parent);
+    child.AddComponent<Recorder>(journal, "child");
+    auto& recorder = parent.AddComponent<Recorder>(journal, "parent");
+    bool started = true;
+    auto& meddler = parent.AddComponent<Meddler>(started);
+    meddler.neighbour = Handle<Component>(recorder);
+    scene.RunFrame(kFrame);
+
+    journal.clear();
+    scene.Destroy(child);
+    scene.Destroy(recorder);
+    scene.Destroy(parent);  // child and component reached twice
+    EXPECT_TRUE(child.IsDestroyRequested());
+    EXPECT_TRUE(child.GetComponent<Recorder>()->IsDestroyRequested());
+    scene.RunFrame(kFrame);
+    const auto goodbyes = std::count_if(journal.begin(), journal.end(), [](const std::string& l) {
+        return l.ends_with("destroyed");
+    });
+    EXPECT_EQ(goodbyes, 2);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(scene.RootCount(), 0u);
 }
 
 }  // namespace
