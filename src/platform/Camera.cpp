@@ -7,11 +7,40 @@
 #include "platform/Scene.h"
 
 namespace aisle {
+namespace {
+
+// The scene's active cameras, in the order they became active, so that finding the one that
+// draws needs no walk through the scene every time the renderer, the screen or a press asks.
+class ActiveCameras {
+public:
+    static std::shared_ptr<ActiveCameras> MakeDefault(Scene&) {
+        return std::make_shared<ActiveCameras>();
+    }
+
+    std::vector<Handle<Camera>> cameras;
+};
+
+}  // namespace
+
+void Camera::OnActivated() {
+    GetScene().Service<ActiveCameras>().cameras.emplace_back(this);
+}
+
+void Camera::OnDeactivated() {
+    auto& cameras = GetScene().Service<ActiveCameras>().cameras;
+    std::erase_if(cameras, [this](const Handle<Camera>& c) { return c.Get() == this || !c; });
+}
 
 Camera* Camera::Current(const Scene& scene) {
+    const ActiveCameras* active = scene.FindService<ActiveCameras>();
+    if (active == nullptr) {
+        return nullptr;
+    }
+    // Of equal depths, the one active longest.
     Camera* best = nullptr;
-    for (Camera* camera : scene.FindAllActive<Camera>()) {
-        if (best == nullptr || camera->depth > best->depth) {
+    for (const Handle<Camera>& handle : active->cameras) {
+        Camera* camera = handle.Get();
+        if (camera != nullptr && (best == nullptr || camera->depth > best->depth)) {
             best = camera;
         }
     }

@@ -16,8 +16,12 @@ public:
     int depth = 0;
     Color background = Color::FromBytes(24, 26, 32);
 
-    // The camera that draws: the highest depth among active cameras; nullptr when none is active.
+    // The camera that draws: the highest depth among active cameras (of equal depths, the one
+    // active longest); nullptr when none is active.
     static Camera* Current(const class Scene& scene);
+
+    void OnActivated() override;
+    void OnDeactivated() override;
 
     // World to view, and view to clip for the given aspect ratio (width / height). The view looks
     // down +z in the scene's left-handed frame; the matrices turn that into OpenGL's clip space.
