@@ -285,7 +285,11 @@ std::string Locale::FormatFixed(double value, int decimals) const {
     return text;
 }
 
-std::string Locale::FormatGeneral(double value) const {
+namespace {
+
+// The shortest text that reads back as the same number, in the general format.
+template <typename Number>
+std::string General(Number value, const std::string& decimalSeparator) {
     if (!std::isfinite(value)) {
         return NonFinite(value);
     }
@@ -297,16 +301,14 @@ std::string Locale::FormatGeneral(double value) const {
         decimalSeparator);
 }
 
+}  // namespace
+
+std::string Locale::FormatGeneral(double value) const {
+    return General(value, decimalSeparator);
+}
+
 std::string Locale::FormatGeneral(float value) const {
-    if (!std::isfinite(value)) {
-        return NonFinite(value);
-    }
-    std::array<char, 64> buffer;
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::scientific);
-    return GeneralFromScientific(
-        std::string_view(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())),
-        decimalSeparator);
+    return General(value, decimalSeparator);
 }
 
 std::string Locale::ToUpper(const std::string& utf8) const {

@@ -453,6 +453,20 @@ CapsuleVolume CapsuleOf(const ColliderEntry& entry, const btTransform& t) {
     return {center - up, center + up, entry.radius};
 }
 
+// Calls `visit` with the entry's exact shape at the pose, whatever kind of shape it is.
+template <typename Visit>
+bool VisitVolume(const ColliderEntry& entry, const btTransform& transform, Visit&& visit) {
+    switch (entry.shape) {
+        case Collider::Shape::Box:
+            return visit(BoxOf(entry, transform));
+        case Collider::Shape::Sphere:
+            return visit(SphereVolume{FromBullet(transform.getOrigin()), entry.radius});
+        case Collider::Shape::Capsule:
+            return visit(CapsuleOf(entry, transform));
+    }
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<PhysicsWorld> PhysicsWorld::MakeDefault(Scene& scene) {
@@ -930,22 +944,10 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, const QueryFilter&
             }
             const btTransform transform = Impl::WorldTransform(*entry);
             ShapeRayHit shapeHit;
-            bool found = false;
-            switch (entry->shape) {
-                case Collider::Shape::Box:
-                    found = ShapeQueries::Raycast(BoxOf(*entry, transform), ray.origin, direction,
-                                                  bestHit.distance, shapeHit);
-                    break;
-                case Collider::Shape::Sphere:
-                    found = ShapeQueries::Raycast(
-                        SphereVolume{FromBullet(transform.getOrigin()), entry->radius}, ray.origin,
-                        direction, bestHit.distance, shapeHit);
-                    break;
-                case Collider::Shape::Capsule:
-                    found = ShapeQueries::Raycast(CapsuleOf(*entry, transform), ray.origin,
-                                                  direction, bestHit.distance, shapeHit);
-                    break;
-            }
+            const bool found = VisitVolume(*entry, transform, [&](const auto& volume) {
+                return ShapeQueries::Raycast(volume, ray.origin, direction, bestHit.distance,
+                                             shapeHit);
+            });
             if (found && (best == nullptr || shapeHit.distance < bestHit.distance)) {
                 best = entry;
                 bestHit = shapeHit;
@@ -997,19 +999,9 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
                 continue;
             }
             const btTransform transform = Impl::WorldTransform(*entry);
-            bool overlaps = false;
-            switch (entry->shape) {
-                case Collider::Shape::Box:
-                    overlaps = ShapeQueries::Overlaps(query, BoxOf(*entry, transform));
-                    break;
-                case Collider::Shape::Sphere:
-                    overlaps = ShapeQueries::Overlaps(
-                        query, SphereVolume{FromBullet(transform.getOrigin()), entry->radius});
-                    break;
-                case Collider::Shape::Capsule:
-                    overlaps = ShapeQueries::Overlaps(query, CapsuleOf(*entry, transform));
-                    break;
-            }
+            const bool overlaps = VisitVolume(*entry, transform, [&](const auto& volume) {
+                return ShapeQueries::Overlaps(query, volume);
+            });
             if (overlaps) {
                 found.push_back(entry->collider);
             }

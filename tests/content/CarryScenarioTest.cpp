@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/AssetKinds.h"
+#include "content/StoreFixture.h"
 #include "content/StoreScene.h"
 #include "content/Templates.h"
 #include "localization/LocalizationManager.h"
@@ -29,25 +30,16 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class CarryScenarioTest : public ::testing::Test {
+class CarryScenarioTest : public testing::StoreFixture {
 protected:
-    std::shared_ptr<Input> input = std::make_shared<Input>();
-    std::shared_ptr<AssetRegistry> assets = std::make_shared<AssetRegistry>();
-    std::shared_ptr<TemplateRegistry> templates = std::make_shared<TemplateRegistry>();
-    ScopedLogCapture log;  // from before the store is built
-    std::unique_ptr<Scene> scene;
     GameObject* player = nullptr;
     FirstPersonCharacter* character = nullptr;
 
     void SetUp() override {
-        AssetKinds::RegisterAll(*assets);
-        ASSERT_TRUE(assets->LoadAll(std::filesystem::path(AISLE_ASSETS_DIR) / "Data").Ok());
-        Templates::RegisterAll(*templates);
-        scene = std::make_unique<Scene>(
-            SceneServices{.input = input, .assets = assets, .templates = templates});
-        scene->SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
-        LocalizationManager::Bind(*scene);
-        StoreScene::Build(*scene);
+        StoreFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         player = &Player::Instance()->Owner();
         character = player->GetComponent<FirstPersonCharacter>();
         Frames(30);  // the player settles on the floor

@@ -4,6 +4,7 @@
 
 #include "content/AssetKinds.h"
 #include "content/PlayerRig.h"
+#include "content/StoreFixture.h"
 #include "content/StoreScene.h"
 #include "content/Templates.h"
 #include "localization/LocalizationManager.h"
@@ -25,25 +26,7 @@
 namespace aisle {
 namespace {
 
-class StoreSceneTest : public ::testing::Test {
-protected:
-    std::shared_ptr<Input> input = std::make_shared<Input>();
-    std::shared_ptr<TemplateRegistry> templates = std::make_shared<TemplateRegistry>();
-    std::shared_ptr<AssetRegistry> assets = std::make_shared<AssetRegistry>();
-    ScopedLogCapture log;  // from before the store is built
-    std::unique_ptr<Scene> scene;
-
-    void SetUp() override {
-        Templates::RegisterAll(*templates);
-        AssetKinds::RegisterAll(*assets);
-        ASSERT_TRUE(assets->LoadAll(std::filesystem::path(AISLE_ASSETS_DIR) / "Data").Ok());
-        scene = std::make_unique<Scene>(
-            SceneServices{.input = input, .assets = assets, .templates = templates});
-        scene->SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
-        LocalizationManager::Bind(*scene);
-        StoreScene::Build(*scene);
-    }
-};
+using StoreSceneTest = testing::StoreFixture;
 
 TEST_F(StoreSceneTest, TheStoreIsBuiltFromTheShippedDataWithoutAComplaint) {
     EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);

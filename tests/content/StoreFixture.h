@@ -1,0 +1,43 @@
+#pragma once
+
+// The store as the game builds it, headless, from the shipped data, with the log watched from
+// before the first object is made.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "content/AssetKinds.h"
+#include "content/StoreScene.h"
+#include "content/Templates.h"
+#include "localization/LocalizationManager.h"
+#include "platform/AssetRegistry.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/TemplateRegistry.h"
+#include "platform/TextResources.h"
+
+namespace aisle::testing {
+
+class StoreFixture : public ::testing::Test {
+protected:
+    std::shared_ptr<Input> input = std::make_shared<Input>();
+    std::shared_ptr<AssetRegistry> assets = std::make_shared<AssetRegistry>();
+    std::shared_ptr<TemplateRegistry> templates = std::make_shared<TemplateRegistry>();
+    ScopedLogCapture log;
+    std::unique_ptr<Scene> scene;
+
+    void SetUp() override {
+        AssetKinds::RegisterAll(*assets);
+        ASSERT_TRUE(assets->LoadAll(std::filesystem::path(AISLE_ASSETS_DIR) / "Data").Ok());
+        Templates::RegisterAll(*templates);
+        scene = std::make_unique<Scene>(
+            SceneServices{.input = input, .assets = assets, .templates = templates});
+        scene->SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
+        LocalizationManager::Bind(*scene);
+        StoreScene::Build(*scene);
+    }
+};
+
+}  // namespace aisle::testing
