@@ -5,11 +5,11 @@
 #include "content/AssetKinds.h"
 #include "content/StoreScene.h"
 #include "content/Templates.h"
-#include "platform/AssetRegistry.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/TemplateRegistry.h"
+#include "platform/core/AssetRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TemplateRegistry.h"
+#include "platform/input/Input.h"
 
 namespace {
 
@@ -20,7 +20,10 @@ void StoreFrame(benchmark::State& state) {
     aisle::Templates::RegisterAll(*templates);
     aisle::AssetKinds::RegisterAll(*assets);
     auto input = std::make_shared<aisle::Input>();
-    aisle::Scene scene({.input = input, .assets = assets, .templates = templates});
+    aisle::Scene scene;
+    scene.SetService(input);
+    scene.SetService(assets);
+    scene.SetService(templates);
     aisle::StoreScene::Build(scene);
     for (auto _ : state) {
         input->BeginFrame();
@@ -34,7 +37,8 @@ void BuildStore(benchmark::State& state) {
     auto templates = std::make_shared<aisle::TemplateRegistry>();
     aisle::Templates::RegisterAll(*templates);
     for (auto _ : state) {
-        aisle::Scene scene({.templates = templates});
+        aisle::Scene scene;
+        scene.SetService(templates);
         aisle::StoreScene::Build(scene);
         benchmark::DoNotOptimize(scene.RootCount());
     }

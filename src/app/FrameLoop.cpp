@@ -11,25 +11,25 @@
 #include "content/StoreScene.h"
 #include "content/Templates.h"
 #include "localization/LocalizationManager.h"
-#include "platform/Analytics.h"
-#include "platform/Application.h"
-#include "platform/AssetRegistry.h"
-#include "platform/AudioClips.h"
-#include "platform/Files.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/OpenAlAudioDevice.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Preferences.h"
-#include "platform/Renderer.h"
-#include "platform/Scene.h"
-#include "platform/ScriptedInputBackend.h"
-#include "platform/SdlInputBackend.h"
-#include "platform/SdlUrlOpener.h"
-#include "platform/TemplateRegistry.h"
-#include "platform/TextResources.h"
-#include "platform/UISystem.h"
-#include "platform/Window.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/OpenAlAudioDevice.h"
+#include "platform/core/AssetRegistry.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TemplateRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputBackend.h"
+#include "platform/input/SdlInputBackend.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Window.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Application.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/SdlUrlOpener.h"
+#include "platform/services/TextResources.h"
+#include "platform/ui/UiRenderer.h"
 
 namespace aisle {
 namespace {
@@ -91,6 +91,8 @@ int FrameLoop::Run(const Options& options) {
 
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<UiRenderer>
+        uiRenderer;  // none when the UI cannot be drawn; the store still can
     if (!options.headless) {
         std::string error;
         window = Window::Open("Aisle Nine", 1280, 720, error);
@@ -106,27 +108,34 @@ int FrameLoop::Run(const Options& options) {
             std::fprintf(stderr, "aisle: cannot draw: %s\n", error.c_str());
             return 1;
         }
-        renderer->SetSpriteFolder((AssetsRoot() / "Sprites").string());
+        std::string uiError;
+        uiRenderer = UiRenderer::Create(uiError);
+        if (uiRenderer) {
+            uiRenderer->SetSpriteFolder((AssetsRoot() / "Sprites").string());
+        } else {
+            Log::Error("The UI cannot be drawn: {}", uiError);
+        }
         if (!inputBackend) {
             inputBackend = std::make_unique<SdlInputBackend>(*window);
         }
     }
 
-    SceneServices services;
-    services.input = std::make_shared<Input>();
-    services.application = std::make_shared<Application>();
-    services.application->SetEditor(options.editor);
-    services.assets = std::make_shared<AssetRegistry>();
-    services.templates = std::make_shared<TemplateRegistry>();
-    services.seed = options.seed;
-
-    AssetKinds::RegisterAll(*services.assets);
-    const auto report = services.assets->LoadAll(AssetsRoot() / "Data");
+    Scene scene(options.seed);
+    auto input = std::make_shared<Input>();
+    scene.SetService(input);
+    auto application = std::make_shared<Application>();
+    application->SetEditor(options.editor);
+    scene.SetService(application);
+    auto assets = std::make_shared<AssetRegistry>();
+    AssetKinds::RegisterAll(*assets);
+    const auto report = assets->LoadAll(AssetsRoot() / "Data");
     Log::Info("Loaded {} data assets{}", report.loaded,
               report.Ok() ? "" : ", some with errors (see above)");
-    Templates::RegisterAll(*services.templates);
+    scene.SetService(assets);
+    auto templates = std::make_shared<TemplateRegistry>();
+    Templates::RegisterAll(*templates);
+    scene.SetService(templates);
 
-    Scene scene(services);
     scene.SetService(std::make_shared<Preferences>(Preferences::DefaultPath()));
     scene.SetService(std::make_shared<Analytics>(saveDir));
     scene.SetService(std::make_shared<TextResources>(AssetsRoot()));
@@ -148,7 +157,7 @@ int FrameLoop::Run(const Options& options) {
     long frame = 0;
     bool screenshotTaken = false;
     while (true) {
-        inputBackend->Poll(*services.input);
+        inputBackend->Poll(*input);
         const bool lastFrame = interrupted != 0 || inputBackend->QuitRequested() ||
                                (options.frames && frame + 1 >= *options.frames);
 
@@ -160,10 +169,14 @@ int FrameLoop::Run(const Options& options) {
         }
         if (window) {
             // Before the frame, so that this frame's touches are tested against this size.
-            scene.Service<UISystem>().SetScreenSize(window->Width(), window->Height());
-            scene.Service<PhysicsWorld>().SetScreenSize(window->Width(), window->Height());
+            scene.Service<Screen>().SetSize(window->Width(), window->Height());
             scene.RunFrame(seconds, [&] {
                 renderer->Draw(scene, window->Width(), window->Height());
+                if (uiRenderer) {
+                    uiRenderer->Draw(scene, window->Width(), window->Height());
+                } else {
+                    scene.DrawOverlay();
+                }
                 if (lastFrame && !options.screenshotFile.empty()) {
                     std::string error;
                     screenshotTaken = renderer->SaveScreenshot(
@@ -174,7 +187,7 @@ int FrameLoop::Run(const Options& options) {
                 }
             });
             window->Swap();
-            const int target = services.application->TargetFrameRate();
+            const int target = application->TargetFrameRate();
             if (target > 0) {
                 const auto due = last + std::chrono::duration<double>(1.0 / target);
                 std::this_thread::sleep_until(due);

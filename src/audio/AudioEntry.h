@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Handle.h"
+#include "platform/core/Handle.h"
 
 namespace aisle {
 

@@ -1,9 +1,9 @@
 #include "audio/AudioManager.h"
 
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 
 namespace aisle {
 

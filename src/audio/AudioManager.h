@@ -7,8 +7,8 @@
 
 #include "audio/Music.h"
 #include "audio/Sound.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 namespace aisle {
 

@@ -1,6 +1,6 @@
 #include "audio/Sound.h"
 
-#include "platform/AudioSource.h"
+#include "platform/audio/AudioSource.h"
 
 namespace aisle {
 

@@ -1,6 +1,6 @@
 #include "content/AssetKinds.h"
 
-#include "platform/AssetRegistry.h"
+#include "platform/core/AssetRegistry.h"
 #include "player/ObjectData.h"
 
 namespace aisle {

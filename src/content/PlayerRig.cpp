@@ -1,12 +1,12 @@
 #include "content/PlayerRig.h"
 
-#include "platform/AssetRegistry.h"
-#include "platform/Camera.h"
-#include "platform/CharacterController.h"
-#include "platform/FirstPersonCharacter.h"
-#include "platform/GameObject.h"
-#include "platform/Layers.h"
-#include "platform/Scene.h"
+#include "platform/core/AssetRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/FirstPersonCharacter.h"
+#include "platform/physics/Layers.h"
+#include "platform/render/Camera.h"
 #include "player/FirstPersonCharacterInput.h"
 #include "player/FirstPersonCharacterLookInput.h"
 #include "player/ObjectData.h"
@@ -39,7 +39,7 @@ void BuildHandPoses(Scene& scene, GameObject& handsPoint) {
         view.SetLocalPosition(pose.offset);
         view.SetLocalRotation(EulerDegrees(0.0f, pose.yaw, 0.0f));
         view.AddComponent<ObjectView>(
-            scene.Assets().Find<ObjectData>(ObjectData::kKind, pose.kind));
+            scene.Service<AssetRegistry>().Find<ObjectData>(ObjectData::kKind, pose.kind));
     }
 }
 

@@ -6,21 +6,22 @@
 #include "content/PlayerRig.h"
 #include "content/Templates.h"
 #include "localization/TextLocalization.h"
-#include "platform/Animator.h"
-#include "platform/AssetRegistry.h"
-#include "platform/AudioClips.h"
-#include "platform/AudioMixer.h"
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/Light.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Scene.h"
-#include "platform/TextLabel.h"
-#include "platform/UIImage.h"
-#include "platform/UIRect.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/AssetRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/pointer/PointerRouter.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
 #include "player/Door.h"
 #include "player/Game.h"
 #include "player/InputManager.h"
@@ -224,7 +225,7 @@ void BuildDoorLeaf(Scene& scene, const char* name, const Vector3& hinge, float w
     door.AddComponent<AudioSource>(
         AudioSource::Settings{.clip = scene.Service<AudioClips>().Get("door"), .volume = 0.8f});
     door.AddComponent<Door>(InteractableObject::Settings{
-        .objectData = scene.Assets().Find<ObjectData>(ObjectData::kKind, "door")});
+        .objectData = scene.Service<AssetRegistry>().Find<ObjectData>(ObjectData::kKind, "door")});
 }
 
 void BuildEntrance(Scene& scene) {
@@ -253,6 +254,8 @@ void BuildPlayer(Scene& scene) {
 
 void StoreScene::Build(Scene& scene) {
     Scene::BuildScope scope(scene);
+    // Presses that the screen's buttons do not take reach the store's objects.
+    scene.Service<PointerRouter>();
     BuildManagers(scene);
     BuildShell(scene);
     BuildSign(scene);

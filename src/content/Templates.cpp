@@ -1,15 +1,15 @@
 #include "content/Templates.h"
 
 #include "content/Palette.h"
-#include "platform/AssetRegistry.h"
-#include "platform/AudioSource.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/Light.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
-#include "platform/TemplateRegistry.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/AssetRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TemplateRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "player/ObjectData.h"
 #include "player/PickableObject.h"
 #include "player/Trash.h"
@@ -57,7 +57,7 @@ GameObject& BuildCeilingLamp(Scene& scene) {
 }
 
 const ObjectData* Kind(Scene& scene, const char* id) {
-    return scene.Assets().Find<ObjectData>(ObjectData::kKind, id);
+    return scene.Service<AssetRegistry>().Find<ObjectData>(ObjectData::kKind, id);
 }
 
 // Something the player can carry: a light rigid box with its own sound source, drawn by its

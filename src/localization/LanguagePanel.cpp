@@ -4,8 +4,8 @@
 #include "localization/LocalizationManager.h"
 #include "localization/PlayerData.h"
 #include "localization/TextLocalization.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 namespace aisle {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Handle.h"
+#include "platform/core/Handle.h"
 #include "ui/Panel.h"
 
 namespace aisle {

@@ -1,9 +1,9 @@
 #include "localization/LanguageToggle.h"
 
 #include "localization/LanguagePanel.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/UIButtonControl.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/UIButtonControl.h"
 
 namespace aisle {
 

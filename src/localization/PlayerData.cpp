@@ -1,6 +1,6 @@
 #include "localization/PlayerData.h"
 
-#include "platform/Preferences.h"
+#include "platform/services/Preferences.h"
 
 namespace aisle {
 

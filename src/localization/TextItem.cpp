@@ -1,6 +1,6 @@
 #include "localization/TextItem.h"
 
-#include "platform/Locale.h"
+#include "platform/services/Locale.h"
 
 namespace aisle {
 

@@ -1,11 +1,11 @@
 #include "localization/TextLocalization.h"
 
 #include "localization/LocalizationManager.h"
-#include "platform/GameObject.h"
-#include "platform/Locale.h"
-#include "platform/RichTextLabel.h"
-#include "platform/Scene.h"
-#include "platform/TextLabel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Locale.h"
+#include "platform/ui/RichTextLabel.h"
+#include "platform/ui/TextLabel.h"
 
 namespace aisle {
 

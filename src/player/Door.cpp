@@ -1,8 +1,8 @@
 #include "player/Door.h"
 
-#include "platform/Animator.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
 
 namespace aisle {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/FirstPersonCharacter.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Scene.h"
-#include "platform/TouchControls.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchControls.h"
+#include "platform/physics/FirstPersonCharacter.h"
 #include "player/InputSource.h"
 
 namespace aisle {
@@ -21,8 +21,8 @@ void FirstPersonCharacterInput::OnUpdate() {
         return;
     }
     Scene& scene = GetScene();
-    const Input& input = scene.GetInput();
-    const TouchControls& touch = scene.GetTouchControls();
+    const Input& input = scene.Service<Input>();
+    const TouchControls& touch = scene.Service<TouchControls>();
     const bool touchInput = IsTouchInputSource(scene);
 
     const float h = touchInput ? touch.GetAxisRaw("Horizontal") : input.GetAxisRaw("Horizontal");

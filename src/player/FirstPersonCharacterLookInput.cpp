@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/FirstPersonCharacter.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Scene.h"
-#include "platform/TouchControls.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchControls.h"
+#include "platform/physics/FirstPersonCharacter.h"
 #include "player/InputSource.h"
 
 namespace aisle {
@@ -31,10 +31,10 @@ void FirstPersonCharacterLookInput::OnUpdate() {
     }
     Scene& scene = GetScene();
     const bool touchInput = IsTouchInputSource(scene);
-    float x = touchInput ? scene.GetTouchControls().GetAxisRaw("Mouse X")
-                         : scene.GetInput().GetAxisRaw("Mouse X");
-    float y = touchInput ? scene.GetTouchControls().GetAxisRaw("Mouse Y")
-                         : scene.GetInput().GetAxisRaw("Mouse Y");
+    float x = touchInput ? scene.Service<TouchControls>().GetAxisRaw("Mouse X")
+                         : scene.Service<Input>().GetAxisRaw("Mouse X");
+    float y = touchInput ? scene.Service<TouchControls>().GetAxisRaw("Mouse Y")
+                         : scene.Service<Input>().GetAxisRaw("Mouse Y");
     x *= mouseSensitivity.x;
     y *= mouseSensitivity.y;
     accamulatedInputMagnitude += std::sqrt(x * x + y * y);

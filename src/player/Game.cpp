@@ -1,8 +1,8 @@
 #include "player/Game.h"
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 
 namespace aisle {
 
@@ -20,12 +20,12 @@ void Game::OnCreated() {
 void Game::OnStarted() {
     // An unlocked start leaves the cursor as the platform has it.
     if (isCursorLocked) {
-        GetScene().GetInput().SetCursorLocked(true);
+        GetScene().Service<Input>().SetCursorLocked(true);
     }
 }
 
 void Game::OnUpdate() {
-    Input& input = GetScene().GetInput();
+    Input& input = GetScene().Service<Input>();
     // Escape is read from the keyboard whatever the input source.
     if (input.GetKeyDown(Key::Escape)) {
         input.SetCursorLocked(!isCursorLocked);

@@ -1,8 +1,8 @@
 #include "player/InputManager.h"
 
-#include "platform/Input.h"
-#include "platform/Scene.h"
-#include "platform/TouchControls.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchControls.h"
 #include "player/InputSource.h"
 
 namespace aisle {
@@ -21,7 +21,7 @@ void InputManager::OnUpdate() {
 }
 
 void InputManager::ReadTouchButtons() {
-    const TouchControls& touch = GetScene().GetTouchControls();
+    const TouchControls& touch = GetScene().Service<TouchControls>();
     // Building a filled unit has no touch button.
     isInteract = touch.GetButtonDown("Interact");
     isThrow = touch.GetButtonDown("Throw");
@@ -32,7 +32,7 @@ void InputManager::ReadTouchButtons() {
 }
 
 void InputManager::ReadKeyboardAndMouse() {
-    const Input& input = GetScene().GetInput();
+    const Input& input = GetScene().Service<Input>();
     isInteract = input.GetKeyDown(Key::E);
     isThrow = input.GetKeyDown(Key::R);
     isBuildMode = input.GetKeyDown(Key::Q);

@@ -1,13 +1,13 @@
 #include "player/InputSource.h"
 
-#include "platform/Input.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "player/Game.h"
 
 namespace aisle {
 
 bool IsTouchInputSource(Scene& scene) {
-    if (scene.GetInput().IsMobilePlatform()) {
+    if (scene.Service<Input>().IsMobilePlatform()) {
         return true;
     }
     const Game* game = Game::Instance();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/CallbackList.h"
-#include "platform/Component.h"
+#include "platform/core/CallbackList.h"
+#include "platform/core/Component.h"
 
 namespace aisle {
 

@@ -1,6 +1,6 @@
 #include "player/ObjectData.h"
 
-#include "platform/AssetReader.h"
+#include "platform/core/AssetReader.h"
 
 namespace aisle {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/DataAsset.h"
+#include "platform/core/DataAsset.h"
 
 namespace aisle {
 

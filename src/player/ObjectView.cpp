@@ -1,6 +1,6 @@
 #include "player/ObjectView.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "player/ObjectData.h"
 
 namespace aisle {

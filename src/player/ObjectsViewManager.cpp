@@ -1,6 +1,6 @@
 #include "player/ObjectsViewManager.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "player/ObjectView.h"
 
 namespace aisle {

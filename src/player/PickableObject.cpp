@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "player/ObjectData.h"
 #include "player/ObjectView.h"
 #include "player/Player.h"

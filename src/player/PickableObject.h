@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Handle.h"
-#include "platform/Math.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
 #include "player/InteractableObject.h"
 
 namespace aisle {

@@ -1,7 +1,7 @@
 #include "player/Player.h"
 
-#include "platform/FirstPersonCharacter.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/FirstPersonCharacter.h"
 #include "player/InputManager.h"
 #include "player/PlayerInteract.h"
 #include "player/PlayerObjectHolder.h"

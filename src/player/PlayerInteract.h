@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "platform/CallbackList.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/PhysicsWorld.h"
+#include "platform/core/CallbackList.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace aisle {
 

@@ -1,8 +1,8 @@
 #include "player/PlayerObjectHolder.h"
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 #include "player/ObjectData.h"
 #include "player/ObjectsViewManager.h"
 #include "player/PickableObject.h"

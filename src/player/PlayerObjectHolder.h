@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/CallbackList.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/core/CallbackList.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 namespace aisle {
 

@@ -2,13 +2,14 @@
 
 #include <limits>
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Layers.h"
-#include "platform/Log.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "player/InteractableObject.h"
 #include "ui/UIManager.h"
 #include "ui/UIText.h"
@@ -17,7 +18,7 @@ namespace aisle {
 
 void TouchController::OnUpdate() {
     Scene& scene = GetScene();
-    const Input& input = scene.GetInput();
+    const Input& input = scene.Service<Input>();
     if (input.TouchCount() == 0) {
         return;
     }
@@ -28,8 +29,8 @@ void TouchController::OnUpdate() {
     }
     if (const Camera* camera = currentCamera.Get()) {
         PhysicsWorld& physics = scene.Service<PhysicsWorld>();
-        const Ray ray =
-            camera->ScreenPointToRay(touch.position, physics.ScreenWidth(), physics.ScreenHeight());
+        const Screen& screen = scene.Service<Screen>();
+        const Ray ray = camera->ScreenPointToRay(touch.position, screen.Width(), screen.Height());
         RaycastHit hit;
         if (physics.Raycast(ray.origin, ray.direction, std::numeric_limits<float>::infinity(),
                             layers::kDefaultRaycastLayers, hit)) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdFormat.h"
-#include "platform/Analytics.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/services/AdFormat.h"
+#include "platform/services/Analytics.h"
 #include "services/AdPlacement.h"
 
 namespace aisle {

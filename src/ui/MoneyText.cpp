@@ -1,6 +1,6 @@
 #include "ui/MoneyText.h"
 
-#include "platform/Locale.h"
+#include "platform/services/Locale.h"
 
 namespace aisle {
 

@@ -1,7 +1,7 @@
 #include "ui/OpenUrlButton.h"
 
-#include "platform/Scene.h"
-#include "platform/UrlOpener.h"
+#include "platform/core/Scene.h"
+#include "platform/services/UrlOpener.h"
 
 namespace aisle {
 

@@ -1,6 +1,6 @@
 #include "ui/TouchControlsLayout.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "player/InputSource.h"
 
 namespace aisle {

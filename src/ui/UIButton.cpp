@@ -1,8 +1,8 @@
 #include "ui/UIButton.h"
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/UIButtonControl.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/UIButtonControl.h"
 
 namespace aisle {
 

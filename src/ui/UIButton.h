@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/CallbackList.h"
-#include "platform/Handle.h"
+#include "platform/core/CallbackList.h"
+#include "platform/core/Handle.h"
 #include "ui/UIElement.h"
 
 namespace aisle {

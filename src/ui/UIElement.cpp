@@ -1,6 +1,6 @@
 #include "ui/UIElement.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace aisle {
 

@@ -1,8 +1,8 @@
 #include "ui/UIText.h"
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/TextLabel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/TextLabel.h"
 
 namespace aisle {
 

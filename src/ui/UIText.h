@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Handle.h"
+#include "platform/core/Handle.h"
 #include "ui/UIElement.h"
 
 namespace aisle {

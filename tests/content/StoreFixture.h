@@ -11,12 +11,12 @@
 #include "content/StoreScene.h"
 #include "content/Templates.h"
 #include "localization/LocalizationManager.h"
-#include "platform/AssetRegistry.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/TemplateRegistry.h"
-#include "platform/TextResources.h"
+#include "platform/core/AssetRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TemplateRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/services/TextResources.h"
 
 namespace aisle::testing {
 
@@ -32,8 +32,10 @@ protected:
         AssetKinds::RegisterAll(*assets);
         ASSERT_TRUE(assets->LoadAll(std::filesystem::path(AISLE_ASSETS_DIR) / "Data").Ok());
         Templates::RegisterAll(*templates);
-        scene = std::make_unique<Scene>(
-            SceneServices{.input = input, .assets = assets, .templates = templates});
+        scene = std::make_unique<Scene>();
+        scene->SetService(input);
+        scene->SetService(assets);
+        scene->SetService(templates);
         scene->SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
         LocalizationManager::Bind(*scene);
         StoreScene::Build(*scene);

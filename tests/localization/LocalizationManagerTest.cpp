@@ -5,11 +5,11 @@
 
 #include "localization/LocalizationManager.h"
 #include "localization/PlayerData.h"
-#include "platform/Locale.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Scene.h"
-#include "platform/TextResources.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Locale.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/TextResources.h"
 #include "support/TemporaryFolder.h"
 
 namespace aisle {

@@ -1,5 +1,5 @@
-#include "platform/Animator.h"
-#include "platform/Log.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Log.h"
 #include "player/Door.h"
 #include "player/PlayerFixture.h"
 #include "player/TouchController.h"

@@ -4,11 +4,11 @@
 #include <set>
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/TouchControls.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchControls.h"
 #include "player/Game.h"
 #include "player/InputManager.h"
 
@@ -47,8 +47,9 @@ protected:
     std::unique_ptr<Scene> scene;
 
     void Build(std::optional<Game::Settings> game) {
-        scene = std::make_unique<Scene>(SceneServices{.input = input});
-        scene->SetTouchControls(touch);
+        scene = std::make_unique<Scene>();
+        scene->SetService(input);
+        scene->SetService<TouchControls>(touch);
         Scene::BuildScope scope(*scene);
         if (game)
             scene->CreateObject("Game").AddComponent<Game>(*game);

@@ -1,9 +1,9 @@
 #include <cmath>
 #include <set>
 
-#include "platform/CharacterController.h"
-#include "platform/FirstPersonCharacter.h"
-#include "platform/TouchControls.h"
+#include "platform/input/TouchControls.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/FirstPersonCharacter.h"
 #include "player/FirstPersonCharacterInput.h"
 #include "player/FirstPersonCharacterLookInput.h"
 #include "player/PlayerFixture.h"
@@ -36,7 +36,7 @@ protected:
     std::shared_ptr<FakeTouch> touch = std::make_shared<FakeTouch>();
 
     void Build(FirstPersonCharacterLookInput::Settings lookSettings = {}) {
-        scene.SetTouchControls(touch);
+        scene.SetService<TouchControls>(touch);
         Scene::BuildScope scope(scene);
         player->AddComponent<CharacterController>();
         character = &player->AddComponent<FirstPersonCharacter>();

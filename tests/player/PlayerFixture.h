@@ -8,16 +8,16 @@
 #include <string>
 
 #include "audio/AudioManager.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
-#include "platform/TextLabel.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/TextLabel.h"
 #include "player/Game.h"
 #include "player/InputManager.h"
 #include "player/ObjectData.h"
@@ -37,8 +37,8 @@ class PlayerFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    std::shared_ptr<Input> input = std::make_shared<Input>();
-    Scene scene{SceneServices{.input = input}};
+    Scene scene;
+    std::shared_ptr<Input> input = scene.SharedService<Input>();
     ObjectData crateKind{"crate", "Crate"};
     ObjectData doorKind{"door", "Door"};
     GameObject* player = nullptr;

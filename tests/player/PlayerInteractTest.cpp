@@ -1,7 +1,7 @@
 #include "localization/LocalizationManager.h"
-#include "platform/Locale.h"
-#include "platform/Log.h"
-#include "platform/TextResources.h"
+#include "platform/core/Log.h"
+#include "platform/services/Locale.h"
+#include "platform/services/TextResources.h"
 #include "player/Door.h"
 #include "player/PlayerFixture.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "player/PlayerFixture.h"
 
 namespace aisle::testing {

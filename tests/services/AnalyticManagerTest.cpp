@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/Analytics.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Analytics.h"
 #include "services/AnalyticManager.h"
 
 namespace aisle {

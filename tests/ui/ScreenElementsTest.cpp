@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TextLabel.h"
-#include "platform/UIButtonControl.h"
-#include "platform/UrlOpener.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UIButtonControl.h"
 #include "ui/OpenUrlButton.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"

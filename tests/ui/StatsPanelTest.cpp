@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/Locale.h"
-#include "platform/Scene.h"
-#include "platform/TextLabel.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Locale.h"
+#include "platform/ui/TextLabel.h"
 #include "ui/StatsPanel.h"
 
 namespace aisle {

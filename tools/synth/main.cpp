@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "Sounds.h"
-#include "platform/AudioClip.h"
-#include "platform/WavFile.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/WavFile.h"
 
 #ifndef AISLE_AUDIO_DIR
 #define AISLE_AUDIO_DIR "Assets/Audio"

@@ -1,0 +1,51 @@
+#include "platform/core/AssetReader.h"
+
+namespace aisle {
+namespace {
+
+std::array<float, 4> ReadNumbers(const nlohmann::json& value, const char* name, std::size_t min,
+                                 std::size_t max) {
+    if (!value.is_array() || value.size() < min || value.size() > max) {
+        throw AssetError(std::string("member \"") + name + "\" must be an array of " +
+                         std::to_string(min) + (min == max ? "" : " to " + std::to_string(max)) +
+                         " numbers");
+    }
+    std::array<float, 4> numbers{0.0f, 0.0f, 0.0f, 1.0f};
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (!value[i].is_number()) {
+            throw AssetError(std::string("member \"") + name + "\" holds a non-number");
+        }
+        numbers[i] = value[i].get<float>();
+    }
+    return numbers;
+}
+
+}  // namespace
+
+AssetReader::AssetReader(const nlohmann::json& object) : object(object) {
+    if (!object.is_object()) {
+        throw AssetError(std::string("the file holds ") + object.type_name() + ", not an object");
+    }
+}
+
+void AssetReader::Get(const char* name, Vector3& value) {
+    read.insert(name);
+    auto n = ReadNumbers(object.at(name), name, 3, 3);
+    value = {n[0], n[1], n[2]};
+}
+
+void AssetReader::Get(const char* name, Color& value) {
+    read.insert(name);
+    auto n = ReadNumbers(object.at(name), name, 3, 4);
+    value = {n[0], n[1], n[2], n[3]};
+}
+
+void AssetReader::Finish() const {
+    for (const auto& [name, member] : object.items()) {
+        if (!read.contains(name)) {
+            throw AssetError("unknown member \"" + name + "\"");
+        }
+    }
+}
+
+}  // namespace aisle

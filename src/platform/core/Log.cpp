@@ -1,0 +1,135 @@
+#include "platform/core/Log.h"
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+namespace aisle {
+namespace {
+
+struct LogState {
+    LogLevel level = LogLevel::Information;
+    bool terminal = true;
+    std::shared_ptr<spdlog::logger> console;
+    std::shared_ptr<spdlog::logger> file;
+    std::vector<std::shared_ptr<LogSink>> sinks;
+
+    LogState() {
+        console = std::make_shared<spdlog::logger>(
+            "aisle", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        console->set_pattern("%^[%l]%$ %v");
+        console->set_level(spdlog::level::trace);
+    }
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+spdlog::level::level_enum ToSpdlog(LogLevel level) {
+    switch (level) {
+        case LogLevel::Information:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
+    }
+    return spdlog::level::info;
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    LogState& state = State();
+    if (level < state.level) {
+        return;
+    }
+    if (state.terminal) {
+        state.console->log(ToSpdlog(level), text);
+    }
+    if (state.file) {
+        state.file->log(ToSpdlog(level), text);
+        state.file->flush();
+    }
+    // A sink may detach itself while being written to.
+    auto sinks = state.sinks;
+    for (const auto& sink : sinks) {
+        sink->Write(level, text);
+    }
+}
+
+void Log::SetLevel(LogLevel level) {
+    State().level = level;
+}
+
+LogLevel Log::Level() {
+    return State().level;
+}
+
+bool Log::ParseLevel(std::string_view name, LogLevel& level) {
+    if (name == "info") {
+        level = LogLevel::Information;
+    } else if (name == "warning") {
+        level = LogLevel::Warning;
+    } else if (name == "error") {
+        level = LogLevel::Error;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Log::OpenFile(const std::string& path) {
+    try {
+        auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path);
+        auto logger = std::make_shared<spdlog::logger>("aisle-file", sink);
+        logger->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
+        logger->set_level(spdlog::level::trace);
+        State().file = logger;
+        return true;
+    } catch (const spdlog::spdlog_ex&) {
+        return false;
+    }
+}
+
+void Log::SetTerminalEnabled(bool enabled) {
+    State().terminal = enabled;
+}
+
+void Log::AddSink(std::shared_ptr<LogSink> sink) {
+    State().sinks.push_back(std::move(sink));
+}
+
+void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
+    auto& sinks = State().sinks;
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+}
+
+void MemoryLogSink::Write(LogLevel level, std::string_view text) {
+    lines.push_back({level, std::string(text)});
+}
+
+int MemoryLogSink::Count(LogLevel level) const {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [level](const LogLine& l) { return l.level == level; }));
+}
+
+bool MemoryLogSink::Contains(std::string_view fragment) const {
+    return std::any_of(lines.begin(), lines.end(), [fragment](const LogLine& l) {
+        return l.text.find(fragment) != std::string::npos;
+    });
+}
+
+ScopedLogCapture::ScopedLogCapture() : sink(std::make_shared<MemoryLogSink>()) {
+    Log::AddSink(sink);
+}
+
+ScopedLogCapture::~ScopedLogCapture() {
+    Log::RemoveSink(sink);
+}
+
+}  // namespace aisle

@@ -1,0 +1,31 @@
+#include "platform/core/Math.h"
+
+#include <cmath>
+
+namespace aisle {
+
+Quaternion EulerDegrees(float x, float y, float z) {
+    const Quaternion qx = glm::angleAxis(glm::radians(x), kVectorRight);
+    const Quaternion qy = glm::angleAxis(glm::radians(y), kVectorUp);
+    const Quaternion qz = glm::angleAxis(glm::radians(z), kVectorForward);
+    return qy * qx * qz;
+}
+
+Quaternion EulerDegrees(const Vector3& degrees) {
+    return EulerDegrees(degrees.x, degrees.y, degrees.z);
+}
+
+Vector3 ToEulerDegrees(const Quaternion& q) {
+    // Inverse of y * x * z: pitch from the rotated forward's height, yaw from its heading, roll
+    // from the rotated right's height.
+    const Vector3 forward = q * kVectorForward;
+    const Vector3 up = q * kVectorUp;
+    const float pitch = std::asin(glm::clamp(-forward.y, -1.0f, 1.0f));
+    const float yaw = std::atan2(forward.x, forward.z);
+    const Vector3 right = q * kVectorRight;
+    const float roll = std::atan2(right.y, up.y);
+    auto wrap = [](float degrees) { return degrees < 0.0f ? degrees + 360.0f : degrees; };
+    return {wrap(glm::degrees(pitch)), wrap(glm::degrees(yaw)), wrap(glm::degrees(roll))};
+}
+
+}  // namespace aisle

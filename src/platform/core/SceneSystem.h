@@ -1,0 +1,37 @@
+#pragma once
+
+namespace aisle {
+
+// The order in which the engine's systems take their part of a frame, lowest first, whatever
+// order they were set or first used in. A system class names its place with
+// `static constexpr int kFrameOrder = system_order::...`; one without runs last, in the order
+// it was added.
+namespace system_order {
+
+// Syncs the colliders that moved, steps the world, then runs contact hooks.
+inline constexpr int kPhysics = 100;
+// Clicks and taps on the screen's buttons.
+inline constexpr int kUi = 200;
+// A press that no screen button took goes into the world, through the poses physics just synced.
+inline constexpr int kPointer = 300;
+// Sounds that finished, and volumes that changed this frame.
+inline constexpr int kAudio = 400;
+// Immediate text and boxes drawn this frame.
+inline constexpr int kOverlay = 500;
+inline constexpr int kLast = 1000;
+
+}  // namespace system_order
+
+// An engine service that takes part in the scene's frame: physics steps its world after the
+// components' physics hooks, and so on, each at its `kFrameOrder`.
+class SceneSystem {
+public:
+    virtual ~SceneSystem() = default;
+
+    // After the components' OnPhysicsStep of one fixed step.
+    virtual void FixedStep(float seconds) { (void)seconds; }
+    // After the late-update hooks, before drawing.
+    virtual void LateFrame() {}
+};
+
+}  // namespace aisle

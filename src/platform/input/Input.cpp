@@ -1,0 +1,191 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+namespace aisle {
+
+bool Input::GetKey(Key key) const {
+    return keysHeld[Index(key)];
+}
+bool Input::GetKeyDown(Key key) const {
+    return keysDown[Index(key)];
+}
+bool Input::GetKeyUp(Key key) const {
+    return keysUp[Index(key)];
+}
+bool Input::GetMouseButton(MouseButton b) const {
+    return buttonsHeld[Index(b)];
+}
+bool Input::GetMouseButtonDown(MouseButton b) const {
+    return buttonsDown[Index(b)];
+}
+bool Input::GetMouseButtonUp(MouseButton b) const {
+    return buttonsUp[Index(b)];
+}
+
+bool Input::GetButton(std::string_view name) const {
+    return name == "Jump" && GetKey(Key::Space);
+}
+
+bool Input::GetButtonDown(std::string_view name) const {
+    return name == "Jump" && GetKeyDown(Key::Space);
+}
+
+bool Input::GetButtonUp(std::string_view name) const {
+    return name == "Jump" && GetKeyUp(Key::Space);
+}
+
+float Input::KeyAxis(Key negative, Key positive, Key negativeArrow, Key positiveArrow) const {
+    float value = 0.0f;
+    if (GetKey(negative) || GetKey(negativeArrow)) {
+        value -= 1.0f;
+    }
+    if (GetKey(positive) || GetKey(positiveArrow)) {
+        value += 1.0f;
+    }
+    return value;
+}
+
+float Input::GetAxisRaw(std::string_view name) const {
+    float value = 0.0f;
+    if (name == "Horizontal") {
+        value = KeyAxis(Key::A, Key::D, Key::LeftArrow, Key::RightArrow);
+    } else if (name == "Vertical") {
+        value = KeyAxis(Key::S, Key::W, Key::DownArrow, Key::UpArrow);
+    } else if (name == "Mouse X") {
+        value = mouseDelta.x * kMouseAxisScale;
+    } else if (name == "Mouse Y") {
+        value = mouseDelta.y * kMouseAxisScale;
+    } else if (name == "Jump") {
+        value = GetKey(Key::Space) ? 1.0f : 0.0f;
+    }
+    if (auto it = axisOverrides.find(name); it != axisOverrides.end()) {
+        value += it->second;
+    }
+    if (name == "Horizontal" || name == "Vertical" || name == "Jump") {
+        value = std::clamp(value, -1.0f, 1.0f);
+    }
+    return value;
+}
+
+int Input::TouchCount() const {
+    if (!fingers.empty()) {
+        return static_cast<int>(fingers.size());
+    }
+    return mouseTouchActive ? 1 : 0;
+}
+
+Touch Input::GetTouch(int index) const {
+    if (!fingers.empty()) {
+        if (index >= 0 && index < static_cast<int>(fingers.size())) {
+            return fingers[static_cast<std::size_t>(index)].touch;
+        }
+        return {};
+    }
+    return mouseTouchActive && index == 0 ? mouseTouch : Touch{};
+}
+
+void Input::BeginFrame() {
+    keysDown.reset();
+    keysUp.reset();
+    buttonsDown.reset();
+    buttonsUp.reset();
+    mouseDelta = Vector2{0.0f};
+
+    fingers.erase(std::remove_if(fingers.begin(), fingers.end(),
+                                 [](const Finger& f) {
+                                     return f.touch.phase == TouchPhase::Ended ||
+                                            f.touch.phase == TouchPhase::Canceled;
+                                 }),
+                  fingers.end());
+    for (Finger& finger : fingers) {
+        finger.touch.phase = TouchPhase::Stationary;
+    }
+    if (mouseTouchActive) {
+        if (mouseTouch.phase == TouchPhase::Ended) {
+            mouseTouchActive = false;
+        } else {
+            mouseTouch.phase = TouchPhase::Stationary;
+        }
+    }
+}
+
+void Input::PressKey(Key key) {
+    if (!keysHeld[Index(key)]) {
+        keysDown[Index(key)] = true;
+    }
+    keysHeld[Index(key)] = true;
+}
+
+void Input::ReleaseKey(Key key) {
+    if (keysHeld[Index(key)]) {
+        keysUp[Index(key)] = true;
+    }
+    keysHeld[Index(key)] = false;
+}
+
+void Input::PressMouseButton(MouseButton button) {
+    if (!buttonsHeld[Index(button)]) {
+        buttonsDown[Index(button)] = true;
+        if (button == MouseButton::Left && !cursorLocked) {
+            mouseTouchActive = true;
+            mouseTouch = Touch{kMouseFingerId, TouchPhase::Began, mousePosition};
+        }
+    }
+    buttonsHeld[Index(button)] = true;
+}
+
+void Input::ReleaseMouseButton(MouseButton button) {
+    if (buttonsHeld[Index(button)]) {
+        buttonsUp[Index(button)] = true;
+        if (button == MouseButton::Left && mouseTouchActive) {
+            mouseTouch.phase = TouchPhase::Ended;
+            mouseTouch.position = mousePosition;
+        }
+    }
+    buttonsHeld[Index(button)] = false;
+}
+
+void Input::SetMousePosition(const Vector2& position) {
+    if (mouseTouchActive && mouseTouch.phase == TouchPhase::Stationary &&
+        position != mousePosition) {
+        mouseTouch.phase = TouchPhase::Moved;
+    }
+    if (mouseTouchActive && mouseTouch.phase != TouchPhase::Ended) {
+        mouseTouch.position = position;
+    }
+    mousePosition = position;
+}
+
+void Input::BeginTouch(int fingerId, const Vector2& position) {
+    fingers.push_back({Touch{fingerId, TouchPhase::Began, position}});
+}
+
+void Input::MoveTouch(int fingerId, const Vector2& position) {
+    for (Finger& finger : fingers) {
+        if (finger.touch.fingerId == fingerId) {
+            finger.touch.position = position;
+            if (finger.touch.phase != TouchPhase::Began) {
+                finger.touch.phase = TouchPhase::Moved;
+            }
+        }
+    }
+}
+
+void Input::EndTouch(int fingerId) {
+    for (Finger& finger : fingers) {
+        if (finger.touch.fingerId == fingerId) {
+            finger.touch.phase = TouchPhase::Ended;
+        }
+    }
+}
+
+void Input::SetAxisOverride(const std::string& name, float value) {
+    if (value == 0.0f) {
+        axisOverrides.erase(name);
+    } else {
+        axisOverrides[name] = value;
+    }
+}
+
+}  // namespace aisle

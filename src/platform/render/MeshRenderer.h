@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace aisle {
+
+// The simple shapes the store is drawn with; each is one unit across, centred on its object, and
+// sized by the object's scale. The capsule, a person's shape, is two units tall along y; the
+// cylinder is one tall along y; the plane faces +y.
+enum class Primitive { Box, Cylinder, Sphere, Capsule, Plane };
+
+// World-space box that encloses a drawn shape.
+struct Bounds {
+    Vector3 center{0.0f};
+    Vector3 extents{0.0f};  // half the size
+    Vector3 Min() const { return center - extents; }
+    Vector3 Max() const { return center + extents; }
+};
+
+// Draws its object as one primitive in one coloured material.
+class MeshRenderer : public Component {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(Primitive primitive, const Color& color) : primitive(primitive), color(color) {}
+
+    Primitive GetPrimitive() const { return primitive; }
+    void SetPrimitive(Primitive value) { primitive = value; }
+    const Color& GetColor() const { return color; }
+    void SetColor(const Color& value) { color = value; }
+    // Glows in its own colour, unlit (lamps, screens).
+    bool IsEmissive() const { return emissive; }
+    void SetEmissive(bool value) { emissive = value; }
+
+    Bounds WorldBounds() const;
+
+private:
+    Primitive primitive = Primitive::Box;
+    Color color;
+    bool emissive = false;
+};
+
+}  // namespace aisle

@@ -1,0 +1,507 @@
+#include "platform/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace aisle {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+const int kMaxPointLights = 16;
+uniform vec4 uColor;
+uniform bool uEmissive;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform int uPointCount;
+uniform vec3 uPointPositions[kMaxPointLights];
+uniform vec3 uPointColors[kMaxPointLights];
+uniform float uPointRanges[kMaxPointLights];
+in vec3 vWorldPosition;
+in vec3 vNormal;
+out vec4 fragColor;
+void main() {
+    if (uEmissive) {
+        fragColor = uColor;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    // Faces turned up catch a little more of the room's bounce light than those turned down, so
+    // sides out of every light still read as shapes.
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    light += uSunColor * max(dot(n, -uSunDirection), 0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 toLight = uPointPositions[i] - vWorldPosition;
+        float distance = length(toLight);
+        float fade = clamp(1.0 - (distance * distance) / (uPointRanges[i] * uPointRanges[i]),
+                           0.0, 1.0);
+        light += uPointColors[i] * fade * fade * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
+    }
+    fragColor = vec4(uColor.rgb * light, uColor.a);
+}
+)";
+
+constexpr Vector3 kSkyAmbient{0.22f, 0.22f, 0.25f};
+constexpr Vector3 kGroundAmbient{0.12f, 0.11f, 0.10f};
+constexpr Color kNoCameraBackground{0.1f, 0.1f, 0.1f, 1.0f};
+
+struct Vertex {
+    Vector3 position;
+    Vector3 normal;
+};
+
+// Collects one primitive's triangles. Each triangle is wound from the outward direction it is
+// given, so no shape depends on getting its vertex order right by hand.
+class MeshBuilder {
+public:
+    std::vector<Vertex> vertices;
+    std::vector<GLuint> indices;
+
+    GLuint Add(const Vector3& position, const Vector3& normal) {
+        vertices.push_back({position, normal});
+        return static_cast<GLuint>(vertices.size() - 1);
+    }
+
+    // Counter-clockwise by the right-hand rule about the outward side; the renderer accounts for
+    // the scene's left-handed frame when it culls.
+    void Triangle(GLuint a, GLuint b, GLuint c, const Vector3& outward) {
+        const Vector3 pa = vertices[a].position;
+        const Vector3 turn = glm::cross(vertices[b].position - pa, vertices[c].position - pa);
+        if (glm::dot(turn, turn) < 1e-12f) {
+            return;  // collapsed at a pole
+        }
+        if (glm::dot(turn, outward) < 0.0f) {
+            std::swap(b, c);
+        }
+        indices.insert(indices.end(), {a, b, c});
+    }
+
+    void Quad(GLuint a, GLuint b, GLuint c, GLuint d, const Vector3& outward) {
+        Triangle(a, b, c, outward);
+        Triangle(a, c, d, outward);
+    }
+};
+
+MeshBuilder BuildBox() {
+    MeshBuilder mesh;
+    // Each face: its normal and two edge directions across it.
+    const Vector3 faces[6][3] = {
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+    };
+    for (const auto& face : faces) {
+        const Vector3 n = face[0], u = face[1] * 0.5f, v = face[2] * 0.5f;
+        const Vector3 centre = n * 0.5f;
+        const GLuint a = mesh.Add(centre - u - v, n);
+        const GLuint b = mesh.Add(centre + u - v, n);
+        const GLuint c = mesh.Add(centre + u + v, n);
+        const GLuint d = mesh.Add(centre - u + v, n);
+        mesh.Quad(a, b, c, d, n);
+    }
+    return mesh;
+}
+
+constexpr int kSegments = 32;
+constexpr int kRings = 16;  // even, so the capsule splits at a ring
+
+Vector3 Around(int segment, float radius, float y) {
+    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kSegments;
+    return {radius * std::cos(angle), y, radius * std::sin(angle)};
+}
+
+MeshBuilder BuildCylinder() {
+    MeshBuilder mesh;
+    for (int s = 0; s < kSegments; ++s) {
+        const Vector3 n0 = Around(s, 1.0f, 0.0f), n1 = Around(s + 1, 1.0f, 0.0f);
+        const GLuint a = mesh.Add(Around(s, 0.5f, -0.5f), n0);
+        const GLuint b = mesh.Add(Around(s + 1, 0.5f, -0.5f), n1);
+        const GLuint c = mesh.Add(Around(s + 1, 0.5f, 0.5f), n1);
+        const GLuint d = mesh.Add(Around(s, 0.5f, 0.5f), n0);
+        mesh.Quad(a, b, c, d, n0 + n1);
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vector3 n{0.0f, side, 0.0f};
+        const GLuint centre = mesh.Add({0.0f, 0.5f * side, 0.0f}, n);
+        for (int s = 0; s < kSegments; ++s) {
+            const GLuint a = mesh.Add(Around(s, 0.5f, 0.5f * side), n);
+            const GLuint b = mesh.Add(Around(s + 1, 0.5f, 0.5f * side), n);
+            mesh.Triangle(centre, a, b, n);
+        }
+    }
+    return mesh;
+}
+
+// A sphere of diameter 1 whose upper half is raised and lower half lowered by `stretch`: a
+// sphere for 0, a capsule of total height 1 + 2 * stretch otherwise.
+MeshBuilder BuildRounded(float stretch) {
+    MeshBuilder mesh;
+    std::vector<std::pair<float, float>> rings;  // polar angle, height offset
+    for (int r = 0; r <= kRings; ++r) {
+        const float polar = std::numbers::pi_v<float> * static_cast<float>(r) / kRings;
+        if (r == kRings / 2 && stretch > 0.0f) {
+            rings.emplace_back(polar, stretch);  // the straight middle runs between these two
+        }
+        rings.emplace_back(polar, r < kRings / 2 ? stretch : -stretch);
+    }
+    const auto columns = static_cast<GLuint>(kSegments + 1);
+    for (const auto& [polar, offset] : rings) {
+        for (int s = 0; s <= kSegments; ++s) {
+            const Vector3 n = Around(s, std::sin(polar), std::cos(polar));
+            mesh.Add(n * 0.5f + Vector3{0.0f, offset, 0.0f}, n);
+        }
+    }
+    for (GLuint r = 0; r + 1 < rings.size(); ++r) {
+        for (GLuint s = 0; s < static_cast<GLuint>(kSegments); ++s) {
+            const GLuint a = r * columns + s, b = a + 1, c = a + columns + 1, d = a + columns;
+            const Vector3 outward = mesh.vertices[a].normal + mesh.vertices[b].normal +
+                                    mesh.vertices[c].normal + mesh.vertices[d].normal;
+            mesh.Quad(a, b, c, d, outward);
+        }
+    }
+    return mesh;
+}
+
+MeshBuilder BuildPlane() {
+    MeshBuilder mesh;
+    const Vector3 up{0.0f, 1.0f, 0.0f};
+    const GLuint a = mesh.Add({-0.5f, 0.0f, -0.5f}, up);
+    const GLuint b = mesh.Add({0.5f, 0.0f, -0.5f}, up);
+    const GLuint c = mesh.Add({0.5f, 0.0f, 0.5f}, up);
+    const GLuint d = mesh.Add({-0.5f, 0.0f, 0.5f}, up);
+    mesh.Quad(a, b, c, d, up);
+    return mesh;
+}
+
+MeshBuilder BuildPrimitive(Primitive primitive) {
+    switch (primitive) {
+        case Primitive::Box:
+            return BuildBox();
+        case Primitive::Cylinder:
+            return BuildCylinder();
+        case Primitive::Sphere:
+            return BuildRounded(0.0f);
+        case Primitive::Capsule:
+            return BuildRounded(0.5f);
+        case Primitive::Plane:
+            return BuildPlane();
+    }
+    return BuildBox();
+}
+
+GLuint CompileShader(GLenum stage, const char* source, std::string& error) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled != GL_TRUE) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                " shader does not compile: " + log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+// The transpose of the inverse, scaled by the determinant's size: it carries normals the same way
+// and, unlike the inverse, stays defined for an object flattened to zero thickness.
+glm::mat3 NormalMatrix(const Matrix4& model) {
+    const glm::mat3 m(model);
+    const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]),
+                              glm::cross(m[0], m[1]));
+    return glm::determinant(m) < 0.0f ? -cofactors : cofactors;
+}
+
+Vector3 Radiance(const Light& light) {
+    return Vector3{light.color.r, light.color.g, light.color.b} * light.intensity;
+}
+
+}  // namespace
+
+struct Renderer::Item {
+    Matrix4 model;
+    Primitive primitive;
+    Color color;
+    bool emissive;
+    float distance;  // from the camera, for ordering see-through shapes
+};
+
+std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
+    if (epoxy_gl_version() < 33) {
+        error = "OpenGL 3.3 is needed, the context offers " +
+                std::to_string(epoxy_gl_version() / 10) + "." +
+                std::to_string(epoxy_gl_version() % 10);
+        return nullptr;
+    }
+    std::unique_ptr<Renderer> renderer(new Renderer());
+    if (!renderer->Build(error)) {
+        return nullptr;
+    }
+    return renderer;
+}
+
+Renderer::Renderer() = default;
+
+bool Renderer::Build(std::string& error) {
+    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
+    if (vertex == 0) {
+        return false;
+    }
+    const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, kFragmentShader, error);
+    if (fragment == 0) {
+        glDeleteShader(vertex);
+        return false;
+    }
+    program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        error = std::string("shaders do not link: ") + log;
+        return false;
+    }
+
+    uniforms.model = glGetUniformLocation(program, "uModel");
+    uniforms.viewProjection = glGetUniformLocation(program, "uViewProjection");
+    uniforms.normalMatrix = glGetUniformLocation(program, "uNormalMatrix");
+    uniforms.color = glGetUniformLocation(program, "uColor");
+    uniforms.emissive = glGetUniformLocation(program, "uEmissive");
+    uniforms.skyAmbient = glGetUniformLocation(program, "uSkyAmbient");
+    uniforms.groundAmbient = glGetUniformLocation(program, "uGroundAmbient");
+    uniforms.sunDirection = glGetUniformLocation(program, "uSunDirection");
+    uniforms.sunColor = glGetUniformLocation(program, "uSunColor");
+    uniforms.pointCount = glGetUniformLocation(program, "uPointCount");
+    uniforms.pointPositions = glGetUniformLocation(program, "uPointPositions");
+    uniforms.pointColors = glGetUniformLocation(program, "uPointColors");
+    uniforms.pointRanges = glGetUniformLocation(program, "uPointRanges");
+
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        const MeshBuilder built = BuildPrimitive(static_cast<Primitive>(i));
+        Mesh& mesh = meshes[i];
+        glGenVertexArrays(1, &mesh.vertexArray);
+        glGenBuffers(1, &mesh.vertexBuffer);
+        glGenBuffers(1, &mesh.indexBuffer);
+        glBindVertexArray(mesh.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(built.vertices.size() * sizeof(Vertex)),
+                     built.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(built.indices.size() * sizeof(GLuint)),
+                     built.indices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+        mesh.indexCount = static_cast<int>(built.indices.size());
+    }
+    glBindVertexArray(0);
+
+    if (const GLenum problem = glGetError(); problem != GL_NO_ERROR) {
+        error = "OpenGL error " + std::to_string(problem) + " while building the meshes";
+        return false;
+    }
+    return true;
+}
+
+Renderer::~Renderer() {
+    for (Mesh& mesh : meshes) {
+        glDeleteBuffers(1, &mesh.indexBuffer);
+        glDeleteBuffers(1, &mesh.vertexBuffer);
+        glDeleteVertexArrays(1, &mesh.vertexArray);
+    }
+    glDeleteProgram(program);
+}
+
+void Renderer::SetLights(Scene& scene, const Camera& camera) {
+    Vector3 sunDirection{0.0f, -1.0f, 0.0f};
+    Vector3 sunColor{0.0f};
+    struct Point {
+        Vector3 position;
+        Vector3 color;
+        float range;
+        float distance;
+    };
+    std::vector<Point> points;
+    bool sunFound = false;
+    const Vector3 eye = camera.Owner().Position();
+    for (const Light* light : scene.FindAllActive<Light>()) {
+        if (light->type == Light::Type::Directional) {
+            if (!sunFound) {
+                sunFound = true;
+                sunDirection = glm::normalize(light->Owner().Forward());
+                sunColor = Radiance(*light);
+            }
+        } else if (light->intensity > 0.0f && light->range > 0.0f) {
+            const Vector3 position = light->Owner().Position();
+            points.push_back({position, Radiance(*light), light->range,
+                              glm::length(position - eye) - light->range});
+        }
+    }
+    // More lights than the shader takes: keep those reaching nearest the eye.
+    if (points.size() > static_cast<std::size_t>(kMaxPointLights)) {
+        std::stable_sort(points.begin(), points.end(),
+                         [](const Point& a, const Point& b) { return a.distance < b.distance; });
+        points.resize(kMaxPointLights);
+    }
+    std::vector<Vector3> positions, colors;
+    std::vector<float> ranges;
+    for (const Point& point : points) {
+        positions.push_back(point.position);
+        colors.push_back(point.color);
+        ranges.push_back(point.range);
+    }
+    const auto count = static_cast<GLsizei>(points.size());
+    glUniform3fv(uniforms.sunDirection, 1, &sunDirection.x);
+    glUniform3fv(uniforms.sunColor, 1, &sunColor.x);
+    glUniform3fv(uniforms.skyAmbient, 1, &kSkyAmbient.x);
+    glUniform3fv(uniforms.groundAmbient, 1, &kGroundAmbient.x);
+    glUniform1i(uniforms.pointCount, count);
+    if (count > 0) {
+        glUniform3fv(uniforms.pointPositions, count, &positions[0].x);
+        glUniform3fv(uniforms.pointColors, count, &colors[0].x);
+        glUniform1fv(uniforms.pointRanges, count, ranges.data());
+    }
+}
+
+void Renderer::DrawItem(const Item& item) {
+    const glm::mat3 normalMatrix = NormalMatrix(item.model);
+    // The view turns the scene's left-handed frame into OpenGL's right-handed one, which mirrors
+    // every triangle; an object mirrored by its own scale turns back.
+    glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CCW : GL_CW);
+    glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, &item.model[0][0]);
+    glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+    glUniform4f(uniforms.color, item.color.r, item.color.g, item.color.b, item.color.a);
+    glUniform1i(uniforms.emissive, item.emissive ? 1 : 0);
+    const Mesh& mesh = meshes[static_cast<std::size_t>(item.primitive)];
+    glBindVertexArray(mesh.vertexArray);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void Renderer::Draw(Scene& scene, int width, int height) {
+    const Camera* camera = Camera::Current(scene);
+    const Color background = camera != nullptr ? camera->background : kNoCameraBackground;
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (camera != nullptr && width > 0 && height > 0) {
+        const float aspect = static_cast<float>(width) / static_cast<float>(height);
+        const Matrix4 viewProjection = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
+        const Vector3 eye = camera->Owner().Position();
+
+        std::vector<Item> opaque, seeThrough;
+        for (const MeshRenderer* shape : scene.FindAllActive<MeshRenderer>()) {
+            const GameObject& object = shape->Owner();
+            Item item{object.LocalToWorld(), shape->GetPrimitive(), shape->GetColor(),
+                      shape->IsEmissive(), glm::length(object.Position() - eye)};
+            (item.color.a < 1.0f ? seeThrough : opaque).push_back(item);
+        }
+        std::stable_sort(seeThrough.begin(), seeThrough.end(),
+                         [](const Item& a, const Item& b) { return a.distance > b.distance; });
+
+        glUseProgram(program);
+        glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+        SetLights(scene, *camera);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glDisable(GL_BLEND);
+        for (const Item& item : opaque) {
+            DrawItem(item);
+        }
+        // Far to near over the solid scene, writing no depth, so one pane never hides another.
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const Item& item : seeThrough) {
+            DrawItem(item);
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_DEPTH_TEST);
+        glFrontFace(GL_CCW);
+        glBindVertexArray(0);
+        glUseProgram(0);
+    }
+}
+
+bool Renderer::SaveScreenshot(const std::string& path, int width, int height,
+                              std::string& error) const {
+    if (width <= 0 || height <= 0) {
+        error = "nothing to capture in a " + std::to_string(width) + "x" + std::to_string(height) +
+                " frame";
+        return false;
+    }
+    const auto rowBytes = static_cast<std::size_t>(width) * 3;
+    std::vector<unsigned char> pixels(rowBytes * static_cast<std::size_t>(height));
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    if (const GLenum problem = glGetError(); problem != GL_NO_ERROR) {
+        error = "cannot read the frame back (OpenGL error " + std::to_string(problem) + ")";
+        return false;
+    }
+    // OpenGL's rows run from the bottom up; a PNG's from the top down.
+    std::vector<unsigned char> flipped(pixels.size());
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes) * row, rowBytes,
+                    flipped.begin() + static_cast<std::ptrdiff_t>(rowBytes) * (height - 1 - row));
+    }
+    if (stbi_write_png(path.c_str(), width, height, 3, flipped.data(),
+                       static_cast<int>(rowBytes)) == 0) {
+        error = "cannot write " + path;
+        return false;
+    }
+    Log::Info("screenshot written to {}", path);
+    return true;
+}
+
+}  // namespace aisle

@@ -1,0 +1,458 @@
+#include "platform/ui/UiRenderer.h"
+
+#include <backends/imgui_impl_opengl3.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <unordered_map>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Overlay.h"
+#include "platform/ui/BidiText.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/ImageTint.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/UIButtonControl.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UISystem.h"
+
+namespace aisle {
+
+namespace {
+
+// World canvases: ImGui's vertices in the canvas's units, placed in the world by one matrix and
+// tested against the store's depth.
+constexpr const char* kWorldVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uTransform;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uTransform * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kWorldFragmentShader = R"(#version 330 core
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+ImU32 ToImColor(const Color& c) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+}
+
+Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+GLuint Compile(GLenum stage, const char* source, std::string& error) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        error = std::string("the world UI shader does not compile: ") + log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+// Widths from the baked faces, scaled from the bake size to the size asked for.
+class AtlasMetrics : public GlyphMetrics {
+public:
+    AtlasMetrics(const ImFont& regular, const ImFont& bold) : regular(regular), bold(bold) {}
+
+    float Advance(char32_t c, bool isBold, float size) const override {
+        const ImFont& font = isBold ? bold : regular;
+        const float advance =
+            c < 0x10000 ? font.GetCharAdvance(static_cast<ImWchar>(c)) : font.FallbackAdvanceX;
+        return advance * size / font.FontSize;
+    }
+    float Ascent(bool isBold, float size) const override {
+        const ImFont& font = isBold ? bold : regular;
+        return font.Ascent * size / font.FontSize;
+    }
+
+private:
+    const ImFont& regular;
+    const ImFont& bold;
+};
+
+// From a canvas's units (origin bottom left, y up) to a draw list's (origin top left, y down).
+struct Target {
+    ImDrawList* list;
+    float pixelsPerUnit;
+    float height;  // of the draw list's area, in its units
+
+    ImVec2 Map(float x, float y) const { return {x * pixelsPerUnit, height - y * pixelsPerUnit}; }
+};
+
+}  // namespace
+
+struct UiRenderer::Impl {
+    FontLibrary fonts;
+    BidiText bidi;
+    std::unique_ptr<AtlasMetrics> metrics;
+    std::filesystem::path spriteFolder = "Assets/Sprites";
+    std::unordered_map<std::string, GLuint> sprites;  // 0: could not be loaded
+    bool backendReady = false;
+    bool atlasMipmapped = false;
+
+    GLuint worldProgram = 0;
+    GLint worldTransform = -1;
+    GLint worldTexture = -1;
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    ImDrawList* worldList = nullptr;
+
+    bool Build(std::string& error);
+    ~Impl();
+
+    GLuint Sprite(const std::string& name);
+    void DrawCanvas(const Canvas& canvas, const Target& target);
+    void DrawImage(const UIImage& image, const UIPlacement& placement, const Target& target);
+    void DrawText(const std::vector<TextRun>& runs, const Rect& rect, const Vector2& scale,
+                  TextAnchor alignment, bool wrap, const Target& target);
+    void DrawWorldCanvas(const Canvas& canvas, const Matrix4& viewProjection);
+    void DrawOverlay(const Overlay& overlay, const Target& target);
+    void MipmapAtlas();
+};
+
+bool UiRenderer::Impl::Build(std::string& error) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no imgui.ini beside the game
+    io.LogFilename = nullptr;
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+    io.Fonts->Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoPowerOfTwoHeight;
+    // Room between glyphs so that the smaller mipmap levels do not bleed one into the next.
+    io.Fonts->TexGlyphPadding = 4;
+    fonts.AddTo(*io.Fonts);
+    if (!io.Fonts->Build()) {
+        error = "the UI's font atlas cannot be built";
+        return false;
+    }
+    Log::Info("UI fonts: {} and {} glyphs baked into a {}x{} atlas", fonts.Regular()->Glyphs.Size,
+              fonts.Bold()->Glyphs.Size, io.Fonts->TexWidth, io.Fonts->TexHeight);
+    metrics = std::make_unique<AtlasMetrics>(*fonts.Regular(), *fonts.Bold());
+    if (!ImGui_ImplOpenGL3_Init("#version 330")) {
+        error = "ImGui's OpenGL 3 back end does not start";
+        return false;
+    }
+    backendReady = true;
+
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, kWorldVertexShader, error);
+    const GLuint fragment =
+        vertex != 0 ? Compile(GL_FRAGMENT_SHADER, kWorldFragmentShader, error) : 0;
+    if (fragment == 0) {
+        glDeleteShader(vertex);
+        return false;
+    }
+    worldProgram = glCreateProgram();
+    glAttachShader(worldProgram, vertex);
+    glAttachShader(worldProgram, fragment);
+    glLinkProgram(worldProgram);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(worldProgram, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        error = "the world UI shader does not link";
+        return false;
+    }
+    worldTransform = glGetUniformLocation(worldProgram, "uTransform");
+    worldTexture = glGetUniformLocation(worldProgram, "uTexture");
+
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                          reinterpret_cast<const void*>(IM_OFFSETOF(ImDrawVert, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                          reinterpret_cast<const void*>(IM_OFFSETOF(ImDrawVert, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
+                          reinterpret_cast<const void*>(IM_OFFSETOF(ImDrawVert, col)));
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+
+    worldList = IM_NEW(ImDrawList)(ImGui::GetDrawListSharedData());
+    if (const GLenum problem = glGetError(); problem != GL_NO_ERROR) {
+        error = "OpenGL error " + std::to_string(problem) + " while setting up the UI";
+        return false;
+    }
+    return true;
+}
+
+UiRenderer::Impl::~Impl() {
+    for (const auto& [name, texture] : sprites) {
+        if (texture != 0) {
+            glDeleteTextures(1, &texture);
+        }
+    }
+    if (worldList != nullptr) {
+        IM_DELETE(worldList);
+    }
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteProgram(worldProgram);
+    if (backendReady) {
+        ImGui_ImplOpenGL3_Shutdown();
+    }
+    if (ImGui::GetCurrentContext() != nullptr) {
+        ImGui::DestroyContext();
+    }
+}
+
+GLuint UiRenderer::Impl::Sprite(const std::string& name) {
+    if (auto it = sprites.find(name); it != sprites.end()) {
+        return it->second;
+    }
+    std::filesystem::path path = spriteFolder / name;
+    if (!path.has_extension()) {
+        path += ".png";
+    }
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(path.string().c_str(), &width, &height, &channels, 4);
+    GLuint texture = 0;
+    if (pixels == nullptr) {
+        Log::Warning("The sprite {} cannot be loaded ({}); it draws as a plain colour",
+                     path.string(), stbi_failure_reason());
+    } else {
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        stbi_image_free(pixels);
+    }
+    sprites.emplace(name, texture);
+    return texture;
+}
+
+// Text is baked at one large size and mostly drawn much smaller; mipmaps keep it from shimmering.
+void UiRenderer::Impl::MipmapAtlas() {
+    const auto texture =
+        static_cast<GLuint>(reinterpret_cast<std::intptr_t>(ImGui::GetIO().Fonts->TexID));
+    if (atlasMipmapped || texture == 0) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    atlasMipmapped = true;
+    // The GPU has it now; the atlas's pixels are tens of megabytes the game has no use for.
+    ImGui::GetIO().Fonts->ClearTexData();
+}
+
+void UiRenderer::Impl::DrawImage(const UIImage& image, const UIPlacement& placement,
+                                 const Target& target) {
+    Color color = image.color;
+    for (const ImageTint* tint : image.Owner().GetComponents<ImageTint>()) {
+        if (dynamic_cast<const Component*>(tint)->Enabled()) {
+            color = Multiply(color, tint->CurrentTint());
+        }
+    }
+    if (color.a <= 0.0f) {
+        return;  // a clear image only catches touches
+    }
+    const Rect& rect = placement.rect;
+    const ImVec2 topLeft = target.Map(rect.min.x, rect.max.y);
+    const ImVec2 bottomRight = target.Map(rect.max.x, rect.min.y);
+    const float rounding =
+        image.cornerRadius * std::min(placement.scale.x, placement.scale.y) * target.pixelsPerUnit;
+    const GLuint texture = image.sprite.empty() ? 0 : Sprite(image.sprite);
+    if (texture != 0) {
+        target.list->AddImageRounded(
+            reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)), topLeft,
+            bottomRight, ImVec2(0, 0), ImVec2(1, 1), ToImColor(color), rounding);
+    } else {
+        target.list->AddRectFilled(topLeft, bottomRight, ToImColor(color), rounding);
+    }
+}
+
+void UiRenderer::Impl::DrawText(const std::vector<TextRun>& runs, const Rect& rect,
+                                const Vector2& scale, TextAnchor alignment, bool wrap,
+                                const Target& target) {
+    if (runs.empty() || scale.x <= 0.0f || scale.y <= 0.0f) {
+        return;
+    }
+    // Laid out in the label's own units, then scaled with its rectangle.
+    const std::vector<PlacedRun> placed =
+        TextLayout::Lay(runs, rect.Size() / scale, alignment, wrap, *metrics, bidi);
+    for (const PlacedRun& piece : placed) {
+        const ImVec2 at = target.Map(rect.min.x + piece.position.x * scale.x,
+                                     rect.max.y - piece.position.y * scale.y);
+        const float size = piece.size * scale.y * target.pixelsPerUnit;
+        target.list->AddText(piece.bold ? fonts.Bold() : fonts.Regular(), size, at,
+                             ToImColor(piece.color), piece.text.data(),
+                             piece.text.data() + piece.text.size());
+    }
+}
+
+void UiRenderer::Impl::DrawCanvas(const Canvas& canvas, const Target& target) {
+    canvas.ForEachElement([&](GameObject& object, const UIPlacement& placement) {
+        for (const UIImage* image : object.GetComponents<UIImage>()) {
+            if (image->Enabled()) {
+                DrawImage(*image, placement, target);
+            }
+        }
+        for (const TextLabel* label : object.GetComponents<TextLabel>()) {
+            if (label->Enabled()) {
+                DrawText(label->Runs(), placement.rect, placement.scale, label->alignment,
+                         label->wrap, target);
+            }
+        }
+    });
+}
+
+void UiRenderer::Impl::DrawWorldCanvas(const Canvas& canvas, const Matrix4& viewProjection) {
+    const Vector2 size = canvas.Size();
+    worldList->_ResetForNewFrame();
+    worldList->PushClipRect(ImVec2(-1e6f, -1e6f), ImVec2(1e6f, 1e6f));
+    worldList->PushTextureID(ImGui::GetIO().Fonts->TexID);
+    DrawCanvas(canvas, Target{worldList, 1.0f, size.y});
+    if (worldList->IdxBuffer.Size == 0) {
+        return;
+    }
+    // The draw list's y runs down from the canvas's top; the canvas's runs up from its bottom.
+    const Matrix4 flip = glm::scale(glm::translate(Matrix4(1.0f), Vector3(0.0f, size.y, 0.0f)),
+                                    Vector3(1.0f, -1.0f, 1.0f));
+    const Matrix4 transform = viewProjection * canvas.CanvasToWorld() * flip;
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);  // its parts lie in one plane; later ones simply cover earlier ones
+    glDisable(GL_CULL_FACE);
+    glUseProgram(worldProgram);
+    glUniformMatrix4fv(worldTransform, 1, GL_FALSE, &transform[0][0]);
+    glUniform1i(worldTexture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(worldList->VtxBuffer.Size) * sizeof(ImDrawVert),
+                 worldList->VtxBuffer.Data, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(worldList->IdxBuffer.Size) * sizeof(ImDrawIdx),
+                 worldList->IdxBuffer.Data, GL_STREAM_DRAW);
+    const GLenum indexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    for (const ImDrawCmd& command : worldList->CmdBuffer) {
+        if (command.ElemCount == 0 || command.UserCallback != nullptr) {
+            continue;
+        }
+        glBindTexture(GL_TEXTURE_2D,
+                      static_cast<GLuint>(reinterpret_cast<std::intptr_t>(command.GetTexID())));
+        glDrawElementsBaseVertex(
+            GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount), indexType,
+            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(command.IdxOffset) *
+                                          sizeof(ImDrawIdx)),
+            static_cast<GLint>(command.VtxOffset));
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glUseProgram(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+}
+
+void UiRenderer::Impl::DrawOverlay(const Overlay& overlay, const Target& target) {
+    for (const Overlay::Command& command : overlay.Commands()) {
+        if (command.kind == Overlay::Command::Kind::Rect) {
+            target.list->AddRectFilled(target.Map(command.rect.min.x, command.rect.max.y),
+                                       target.Map(command.rect.max.x, command.rect.min.y),
+                                       ToImColor(command.color));
+        } else {
+            DrawText({TextRun{command.text, command.color, command.size, command.bold}},
+                     command.rect, Vector2(1.0f), TextAnchor::UpperLeft, true, target);
+        }
+    }
+}
+
+UiRenderer::UiRenderer() : impl(std::make_unique<Impl>()) {}
+UiRenderer::~UiRenderer() = default;
+
+std::unique_ptr<UiRenderer> UiRenderer::Create(std::string& error) {
+    std::unique_ptr<UiRenderer> renderer(new UiRenderer());
+    if (!renderer->impl->Build(error)) {
+        return nullptr;
+    }
+    return renderer;
+}
+
+void UiRenderer::SetSpriteFolder(const std::string& folder) {
+    impl->spriteFolder = folder;
+}
+
+void UiRenderer::Draw(Scene& scene, int width, int height) {
+    UISystem& ui = scene.Service<UISystem>();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize =
+        ImVec2(static_cast<float>(std::max(width, 0)), static_cast<float>(std::max(height, 0)));
+    io.DeltaTime = std::max(scene.GetClock().UnscaledDeltaTime(), 1e-4f);
+    ImGui_ImplOpenGL3_NewFrame();
+    impl->MipmapAtlas();
+    ImGui::NewFrame();
+
+    const Camera* camera = Camera::Current(scene);
+    ImDrawList* screen = ImGui::GetBackgroundDrawList();
+    for (const Canvas* canvas : ui.CanvasesInDrawOrder()) {
+        if (!canvas->IsWorldSpace()) {
+            impl->DrawCanvas(*canvas, Target{screen, canvas->ScaleFactor(), io.DisplaySize.y});
+        } else if (camera != nullptr && width > 0 && height > 0) {
+            const float aspect = static_cast<float>(width) / static_cast<float>(height);
+            impl->DrawWorldCanvas(*canvas, camera->ProjectionMatrix(aspect) * camera->ViewMatrix());
+        }
+    }
+
+    scene.DrawOverlay();
+    if (const Overlay* overlay = scene.FindService<Overlay>()) {
+        impl->DrawOverlay(*overlay, Target{ImGui::GetForegroundDrawList(), 1.0f, io.DisplaySize.y});
+    }
+
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace aisle
