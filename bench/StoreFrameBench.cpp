@@ -47,4 +47,3 @@ BENCHMARK(BuildStore);
 
 }  // namespace
 
-BENCHMARK_MAIN();
