@@ -155,14 +155,17 @@ Handle<UIText> BuildDebugText(Scene& scene, GameObject& canvas) {
 
 // The twelve languages of the game, each under its own name.
 struct LanguageChoice {
-    int language;
+    SystemLanguage language;
     const char* name;
 };
 
 constexpr LanguageChoice kLanguages[] = {
-    {10, "English"}, {30, "Русский"},  {14, "Français"},   {15, "Deutsch"},
-    {34, "Español"}, {1, "العربية"},   {28, "Português"},  {20, "Bahasa Indonesia"},
-    {27, "Polski"},  {21, "Italiano"}, {39, "Tiếng Việt"}, {7, "Čeština"},
+    {SystemLanguage::English, "English"},       {SystemLanguage::Russian, "Русский"},
+    {SystemLanguage::French, "Français"},       {SystemLanguage::German, "Deutsch"},
+    {SystemLanguage::Spanish, "Español"},       {SystemLanguage::Arabic, "العربية"},
+    {SystemLanguage::Portuguese, "Português"},  {SystemLanguage::Indonesian, "Bahasa Indonesia"},
+    {SystemLanguage::Polish, "Polski"},         {SystemLanguage::Italian, "Italiano"},
+    {SystemLanguage::Vietnamese, "Tiếng Việt"}, {SystemLanguage::Czech, "Čeština"},
 };
 
 void BuildLanguagePanel(Scene& scene, GameObject& parent) {
