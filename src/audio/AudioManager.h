@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ class AudioSource;
 class GameObject;
 
 // The scene's registry of named sound effects and music tracks. Each entry gets an object with
-// its own audio source when the registry is created; the game then plays effects by exact name.
+// its own audio source when the registry is created; the game then plays effects by exact name
+// (audio/SoundNames.h). A name it has no entry for is logged the first time it is asked for, not
+// every time: a sound asked for every frame would otherwise fill the log.
 class AudioManager : public Component {
 public:
     struct Settings {
@@ -55,6 +58,8 @@ public:
 
 private:
     Sound* FindSound(const std::string& name);
+    // True the first time a name is reported as unknown in this way.
+    bool FirstReport(const char* way, const std::string& name);
     GameObject& Holder(Handle<GameObject>& holder, const char* name);
     template <typename Entry>
     void GiveSources(std::vector<Entry>& entries, GameObject& holder);
@@ -69,6 +74,7 @@ private:
     Handle<GameObject> musicHolder;
     std::shared_ptr<AudioMixer> masterMixer;
     bool isActionMusic = false;
+    std::set<std::string, std::less<>> reported;
 };
 
 }  // namespace aisle

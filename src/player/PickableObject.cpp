@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -113,7 +114,7 @@ void PickableObject::Throw(const Vector3& force) {
     }
     SetCollidersTrigger(false);
     if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && Audio() != nullptr) {
-        audio->PlaySound("throw", *Audio());
+        audio->PlaySound(sound_names::kThrow, *Audio());
     }
     _isWaitingCollision = true;
 }
@@ -124,7 +125,7 @@ void PickableObject::OnCollisionEnter(const Collision&) {
     }
     _isWaitingCollision = false;
     if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && Audio() != nullptr) {
-        audio->PlaySound("object fall", *Audio());
+        audio->PlaySound(sound_names::kObjectFall, *Audio());
     }
 }
 
