@@ -10,6 +10,7 @@
 #include "audio/Sound.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/SceneInstance.h"
 
 namespace aisle {
 
@@ -35,6 +36,10 @@ public:
     explicit AudioManager(Settings settings);
 
     static AudioManager* Instance() { return instance.Get(); }
+    // The same for a caller that needs it: warns once when the scene has none (SceneInstance.h).
+    static AudioManager* Instance(Scene& scene) {
+        return SceneInstanceOf(scene, instance, "AudioManager");
+    }
 
     void OnCreated() override;
 

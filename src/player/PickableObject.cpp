@@ -60,7 +60,7 @@ void PickableObject::Interact() {
 
 void PickableObject::Take() {
     IsKinematic(true);
-    Player* player = Player::Instance();
+    Player* player = Player::Instance(GetScene());
     aisle::PlayerObjectHolder* hands = player != nullptr ? player->PlayerObjectHolder() : nullptr;
     objectView = Handle<ObjectView>(hands != nullptr ? hands->TakeObject(*this) : nullptr);
     StopAllRoutines();
@@ -113,7 +113,8 @@ void PickableObject::Throw(const Vector3& force) {
         body->AddForce(force, ForceMode::Impulse);
     }
     SetCollidersTrigger(false);
-    if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && Audio() != nullptr) {
+    if (AudioManager* audio = AudioManager::Instance(GetScene());
+        audio != nullptr && Audio() != nullptr) {
         audio->PlaySound(sound_names::kThrow, *Audio());
     }
     _isWaitingCollision = true;
@@ -124,7 +125,8 @@ void PickableObject::OnCollisionEnter(const Collision&) {
         return;
     }
     _isWaitingCollision = false;
-    if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && Audio() != nullptr) {
+    if (AudioManager* audio = AudioManager::Instance(GetScene());
+        audio != nullptr && Audio() != nullptr) {
         audio->PlaySound(sound_names::kObjectFall, *Audio());
     }
 }
