@@ -120,6 +120,10 @@ int FrameLoop::Run(const Options& options) {
         }
     }
 
+    // The services with a real back end or the run's settings are set here, before anything asks
+    // for them; every other is made from its headless default at its first use. No service makes
+    // another on the side: the touch kit, which is also the scene's TouchControls, is installed by
+    // the content that places the controls.
     Scene scene(options.seed);
     auto input = std::make_shared<Input>();
     scene.SetService(input);

@@ -49,10 +49,14 @@ Sound* AudioManager::FindSound(const std::string& name) {
     return nullptr;
 }
 
+bool AudioManager::FirstReport(const char* way, const std::string& name) {
+    return reported.insert(std::string(way) + "/" + name).second;
+}
+
 void AudioManager::PlaySound(const std::string& name) {
     if (Sound* sound = FindSound(name)) {
         sound->Play();
-    } else {
+    } else if (FirstReport("sound", name)) {
         Log::Info("Неправильное имя звук {}", name);
     }
 }
@@ -60,7 +64,9 @@ void AudioManager::PlaySound(const std::string& name) {
 void AudioManager::PlaySound(const std::string& soundName, AudioSource& audioSource) {
     Sound* sound = FindSound(soundName);
     if (sound == nullptr) {
-        Log::Error("clip '{}' not found", soundName);
+        if (FirstReport("clip", soundName)) {
+            Log::Error("clip '{}' not found", soundName);
+        }
         return;
     }
     audioSource.SetLoop(false);
@@ -77,7 +83,7 @@ void AudioManager::PlayClip(const std::shared_ptr<const AudioClip>& clip,
 void AudioManager::StopSound(const std::string& name) {
     if (Sound* sound = FindSound(name)) {
         sound->Stop();
-    } else {
+    } else if (FirstReport("sound", name)) {
         Log::Info("Неправильное имя звук {}", name);
     }
 }
@@ -93,7 +99,9 @@ void AudioManager::PlayMusic(const std::string& name) {
             return;
         }
     }
-    Log::Info("Неправильное имя музыки {}", name);
+    if (FirstReport("music", name)) {
+        Log::Info("Неправильное имя музыки {}", name);
+    }
 }
 
 const aisle::Music* AudioManager::CurrentMusic() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "audio/Sound.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/SceneInstance.h"
 
 namespace aisle {
 
@@ -17,7 +19,9 @@ class AudioSource;
 class GameObject;
 
 // The scene's registry of named sound effects and music tracks. Each entry gets an object with
-// its own audio source when the registry is created; the game then plays effects by exact name.
+// its own audio source when the registry is created; the game then plays effects by exact name
+// (audio/SoundNames.h). A name it has no entry for is logged the first time it is asked for, not
+// every time: a sound asked for every frame would otherwise fill the log.
 class AudioManager : public Component {
 public:
     struct Settings {
@@ -32,6 +36,10 @@ public:
     explicit AudioManager(Settings settings);
 
     static AudioManager* Instance() { return instance.Get(); }
+    // The same for a caller that needs it: warns once when the scene has none (SceneInstance.h).
+    static AudioManager* Instance(Scene& scene) {
+        return SceneInstanceOf(scene, instance, "AudioManager");
+    }
 
     void OnCreated() override;
 
@@ -55,6 +63,8 @@ public:
 
 private:
     Sound* FindSound(const std::string& name);
+    // True the first time a name is reported as unknown in this way.
+    bool FirstReport(const char* way, const std::string& name);
     GameObject& Holder(Handle<GameObject>& holder, const char* name);
     template <typename Entry>
     void GiveSources(std::vector<Entry>& entries, GameObject& holder);
@@ -69,6 +79,7 @@ private:
     Handle<GameObject> musicHolder;
     std::shared_ptr<AudioMixer> masterMixer;
     bool isActionMusic = false;
+    std::set<std::string, std::less<>> reported;
 };
 
 }  // namespace aisle

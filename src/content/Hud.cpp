@@ -1,6 +1,7 @@
 #include "content/Hud.h"
 
 #include <string>
+#include <vector>
 
 #include "content/Palette.h"
 #include "localization/LanguagePanel.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/services/Locale.h"
 #include "platform/touch/TouchButton.h"
+#include "platform/touch/TouchControlsKit.h"
 #include "platform/touch/TouchJoystick.h"
 #include "platform/touch/TouchLookPad.h"
 #include "platform/ui/Canvas.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/UIButtonControl.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
+#include "player/TouchButtonNames.h"
 #include "ui/GamePanel.h"
 #include "ui/OpenUrlButton.h"
 #include "ui/SettingsPanel.h"
@@ -155,14 +158,17 @@ Handle<UIText> BuildDebugText(Scene& scene, GameObject& canvas) {
 
 // The twelve languages of the game, each under its own name.
 struct LanguageChoice {
-    int language;
+    SystemLanguage language;
     const char* name;
 };
 
 constexpr LanguageChoice kLanguages[] = {
-    {10, "English"}, {30, "Русский"},  {14, "Français"},   {15, "Deutsch"},
-    {34, "Español"}, {1, "العربية"},   {28, "Português"},  {20, "Bahasa Indonesia"},
-    {27, "Polski"},  {21, "Italiano"}, {39, "Tiếng Việt"}, {7, "Čeština"},
+    {SystemLanguage::English, "English"},       {SystemLanguage::Russian, "Русский"},
+    {SystemLanguage::French, "Français"},       {SystemLanguage::German, "Deutsch"},
+    {SystemLanguage::Spanish, "Español"},       {SystemLanguage::Arabic, "العربية"},
+    {SystemLanguage::Portuguese, "Português"},  {SystemLanguage::Indonesian, "Bahasa Indonesia"},
+    {SystemLanguage::Polish, "Polski"},         {SystemLanguage::Italian, "Italiano"},
+    {SystemLanguage::Vietnamese, "Tiếng Việt"}, {SystemLanguage::Czech, "Čeština"},
 };
 
 void BuildLanguagePanel(Scene& scene, GameObject& parent) {
@@ -243,16 +249,18 @@ struct TouchButtonPlace {
 };
 
 constexpr TouchButtonPlace kTouchButtons[] = {
-    {"Jump", "touch_jump", {-200, 290}, 200},
-    {"Interact", "touch_interact", {-440, 220}, 170},
-    {"Throw", "touch_throw", {-390, 460}, 150},
-    {"Toggle Build Mode", "touch_build_mode", {-140, 560}, 150},
-    {"Build", "touch_build", {-140, 725}, 130},
-    {"Rotate", "touch_rotate", {-140, 875}, 120},
-    {"Destroy", "touch_destroy", {-310, 790}, 130},
+    {touch_buttons::kJump, "touch_jump", {-200, 290}, 200},
+    {touch_buttons::kInteract, "touch_interact", {-440, 220}, 170},
+    {touch_buttons::kThrow, "touch_throw", {-390, 460}, 150},
+    {touch_buttons::kToggleBuildMode, "touch_build_mode", {-140, 560}, 150},
+    {touch_buttons::kBuild, "touch_build", {-140, 725}, 130},
+    {touch_buttons::kRotate, "touch_rotate", {-140, 875}, 120},
+    {touch_buttons::kDestroy, "touch_destroy", {-310, 790}, 130},
 };
 
 void BuildTouchControls(Scene& scene, GameObject& canvas) {
+    TouchControlsKit::Install(
+        scene, std::vector<std::string>(touch_buttons::kAll.begin(), touch_buttons::kAll.end()));
     GameObject& root = Element(scene, canvas, "Touch Controls", UIRect::Stretch());
     GameObject& layout = Element(scene, root, "Layout", UIRect::Stretch());
     root.AddComponent<TouchControlsLayout>(Handle<GameObject>(layout));

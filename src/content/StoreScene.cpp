@@ -1,6 +1,7 @@
 #include "content/StoreScene.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "content/Hud.h"
 #include "content/Palette.h"
 #include "content/PlayerRig.h"
@@ -49,27 +50,11 @@ GameObject& AddBlock(Scene& scene, GameObject& parent, const char* name, const V
     return block;
 }
 
-// Every sound the game asks for by name, and the store's music.
-constexpr const char* kSoundNames[] = {
-    "bell",
-    "scan_product",
-    "cash_register_open",
-    "whoosh",
-    "wrong",
-    "purchase",
-    "cashregister_reset",
-    "pop",
-    "delivered",
-    "not_enough_money",
-    "throw",
-    "object fall",
-};
-
 void BuildAudio(Scene& scene) {
     AudioClips& clips = scene.Service<AudioClips>();
     AudioMixer& mixer = scene.Service<AudioMixer>();
     AudioManager::Settings settings;
-    for (const char* name : kSoundNames) {
+    for (const char* name : sound_names::kEffects) {
         Sound sound;
         sound.name = name;
         sound.clip = clips.Get(name);
@@ -77,8 +62,8 @@ void BuildAudio(Scene& scene) {
         settings.sounds.push_back(std::move(sound));
     }
     Music track;
-    track.name = "store_music";
-    track.clip = clips.Get("store_music");
+    track.name = sound_names::kStoreMusic;
+    track.clip = clips.Get(sound_names::kStoreMusic);
     track.volume = 0.6f;
     track.audioMixerGroup = mixer.Find("Music");
     settings.music.push_back(std::move(track));
@@ -222,8 +207,8 @@ void BuildDoorLeaf(Scene& scene, const char* name, const Vector3& hinge, float w
     animator.AddClip("Close", kSwingSeconds, swing(1.0f, 0.0f));
     animator.AddTrigger("Open", "Open");
     animator.AddTrigger("Close", "Close");
-    door.AddComponent<AudioSource>(
-        AudioSource::Settings{.clip = scene.Service<AudioClips>().Get("door"), .volume = 0.8f});
+    door.AddComponent<AudioSource>(AudioSource::Settings{
+        .clip = scene.Service<AudioClips>().Get(sound_names::kDoor), .volume = 0.8f});
     door.AddComponent<Door>(InteractableObject::Settings{
         .objectData = scene.Service<AssetRegistry>().Find<ObjectData>(ObjectData::kKind, "door")});
 }

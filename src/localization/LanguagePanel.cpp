@@ -13,7 +13,7 @@ void LanguagePanel::OnStarted() {
     for (LanguageToggle* toggle : Owner().GetComponentsInChildren<LanguageToggle>()) {
         languageToggles.emplace_back(toggle);
     }
-    const int current = LocalizationManager::CurrentLanguage();
+    const SystemLanguage current = LocalizationManager::CurrentLanguage();
     for (const auto& handle : languageToggles) {
         if (LanguageToggle* toggle = handle.Get()) {
             toggle->SetLanguagePanel(*this);
@@ -30,7 +30,7 @@ void LanguagePanel::OnStarted() {
 }
 
 void LanguagePanel::ChangeLanaguage(LanguageToggle& toggle) {
-    PlayerData::SetLanguage(toggle.Language());
+    PlayerData::SetLanguage(static_cast<int>(toggle.Language()));
     PlayerData::SetIsLanguageSelected(true);
     for (const auto& handle : textLocalizations) {
         if (TextLocalization* label = handle.Get()) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/services/Locale.h"
 
 namespace aisle {
 
@@ -14,12 +15,12 @@ class LanguageToggle : public Component {
 public:
     struct Settings {
         Handle<GameObject> mark;
-        int language = 10;
+        SystemLanguage language = SystemLanguage::English;
     };
 
     explicit LanguageToggle(const Settings& settings);
 
-    int Language() const { return language; }
+    SystemLanguage Language() const { return language; }
 
     void OnCreated() override;
     void OnDestroyed() override;
@@ -31,7 +32,7 @@ public:
 
 private:
     Handle<GameObject> mark;
-    int language;
+    SystemLanguage language;
     Handle<LanguagePanel> languagePanel;
     Handle<UIButtonControl> btn;
 };

@@ -4,7 +4,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Locale.h"
-#include "platform/services/Preferences.h"
 #include "platform/services/TextResources.h"
 
 namespace aisle {
@@ -12,8 +11,18 @@ namespace aisle {
 void LocalizationManager::Bind(Scene& scene) {
     resources = scene.SharedService<TextResources>();
     locale = scene.SharedService<Locale>();
-    PlayerData::Bind(scene.SharedService<Preferences>());
+    PlayerData::Bind(scene);
     _data.reset();
+    // The services are the scene's run: holding them past it would keep a finished run's files
+    // and settings alive for the next.
+    sceneEnding = scene.Ending().Subscribe(&LocalizationManager::Release);
+}
+
+void LocalizationManager::Release() {
+    resources.reset();
+    locale.reset();
+    _data.reset();
+    sceneEnding = {};
 }
 
 LocalizationData& LocalizationManager::Data() {
@@ -53,11 +62,12 @@ const std::vector<TextItem>& LocalizationManager::LocalizationItems() {
     return Data().LocalizationItems;
 }
 
-int LocalizationManager::CurrentLanguage() {
+SystemLanguage LocalizationManager::CurrentLanguage() {
     if (PlayerData::IsLanguageSelected()) {
-        return PlayerData::Language();
+        // The store keeps the platform's numbers; one outside the table's twelve shows English.
+        return static_cast<SystemLanguage>(PlayerData::Language());
     }
-    return locale ? static_cast<int>(locale->SystemLanguage()) : PlayerData::kDefaultLanguage;
+    return locale ? locale->Language() : SystemLanguage::English;
 }
 
 std::optional<std::string> LocalizationManager::GetText(const std::string& itemName) {

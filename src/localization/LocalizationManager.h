@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "localization/LocalizationData.h"
+#include "platform/core/CallbackList.h"
+#include "platform/services/Locale.h"
 
 namespace aisle {
 
-class Locale;
 class Scene;
 class TextResources;
 
@@ -23,7 +24,7 @@ public:
     // The key's text in the current language; nothing (shown as empty) for a key the table lacks.
     static std::optional<std::string> GetText(const std::string& itemName);
     // The stored choice when the player made one, else the system language.
-    static int CurrentLanguage();
+    static SystemLanguage CurrentLanguage();
 
     // Reads the table from the resource now. A missing or malformed resource logs one error and
     // leaves an empty table, so every text is empty rather than the game stopping.
@@ -32,16 +33,21 @@ public:
     static void UpdateLocalizationData(LocalizationData data);
     static const std::vector<TextItem>& LocalizationItems();
 
-    // Uses the scene's text resources, locale and preferences for this run. The table in memory
-    // is dropped and loads again on next use.
+    // Uses the scene's text resources, locale and preferences (the player's choice, through
+    // PlayerData) until that scene ends; those the app set none of are made from their defaults
+    // now. The table in memory is dropped and loads again on next use, so does it when the scene
+    // ends.
     static void Bind(Scene& scene);
+    static bool IsBound() { return resources != nullptr; }
 
 private:
     static LocalizationData& Data();
+    static void Release();
 
     static inline std::optional<LocalizationData> _data;
     static inline std::shared_ptr<TextResources> resources;
     static inline std::shared_ptr<Locale> locale;
+    static inline CallbackList<>::Subscription sceneEnding;
 };
 
 }  // namespace aisle

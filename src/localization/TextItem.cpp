@@ -22,8 +22,8 @@ TextItem::TextItem(std::string name, std::string en, std::string ru, std::string
       Vietnamese(std::move(vietnamese)),
       Czech(std::move(czech)) {}
 
-const std::string& TextItem::TextIn(int language) const {
-    switch (static_cast<SystemLanguage>(language)) {
+const std::string& TextItem::TextIn(SystemLanguage language) const {
+    switch (language) {
         case SystemLanguage::Arabic:
             return ArabText;
         case SystemLanguage::Czech:

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/services/Locale.h"
+
 namespace aisle {
 
 // One row of the translation table: a text key and its text in each of the twelve languages.
@@ -28,7 +30,7 @@ struct TextItem {
 
     // The text in a language of the platform's numbering; English for any language outside the
     // twelve. An empty cell stays empty: there is no falling back to English.
-    const std::string& TextIn(int language) const;
+    const std::string& TextIn(SystemLanguage language) const;
 };
 
 }  // namespace aisle

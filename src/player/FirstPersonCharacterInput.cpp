@@ -5,9 +5,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputNames.h"
 #include "platform/input/TouchControls.h"
 #include "platform/physics/FirstPersonCharacter.h"
 #include "player/InputSource.h"
+#include "player/TouchButtonNames.h"
 
 namespace aisle {
 
@@ -25,8 +27,10 @@ void FirstPersonCharacterInput::OnUpdate() {
     const TouchControls& touch = scene.Service<TouchControls>();
     const bool touchInput = IsTouchInputSource(scene);
 
-    const float h = touchInput ? touch.GetAxisRaw("Horizontal") : input.GetAxisRaw("Horizontal");
-    const float v = touchInput ? touch.GetAxisRaw("Vertical") : input.GetAxisRaw("Vertical");
+    const float h = touchInput ? touch.GetAxisRaw(touch_buttons::kHorizontal)
+                               : input.GetAxisRaw(input_names::kHorizontal);
+    const float v = touchInput ? touch.GetAxisRaw(touch_buttons::kVertical)
+                               : input.GetAxisRaw(input_names::kVertical);
     // Counted per frame, not per second: the tutorial asks for so many frames of walking.
     accamulatedInputMagnitude += std::sqrt(h * h + v * v);
     character->SetMovementDirection(character->GetRightVector() * h +
@@ -40,14 +44,14 @@ void FirstPersonCharacterInput::OnUpdate() {
     }
 
     if (touchInput) {
-        if (touch.GetAxis("Jump") > 0.0f) {
+        if (touch.GetAxis(touch_buttons::kJump) > 0.0f) {
             character->Jump();
         } else {
             character->StopJumping();
         }
-    } else if (input.GetButtonDown("Jump")) {
+    } else if (input.GetButtonDown(input_names::kJump)) {
         character->Jump();
-    } else if (input.GetButtonUp("Jump")) {
+    } else if (input.GetButtonUp(input_names::kJump)) {
         character->StopJumping();
     }
 }

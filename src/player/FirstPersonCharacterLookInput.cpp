@@ -5,9 +5,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputNames.h"
 #include "platform/input/TouchControls.h"
 #include "platform/physics/FirstPersonCharacter.h"
 #include "player/InputSource.h"
+#include "player/TouchButtonNames.h"
 
 namespace aisle {
 
@@ -31,10 +33,10 @@ void FirstPersonCharacterLookInput::OnUpdate() {
     }
     Scene& scene = GetScene();
     const bool touchInput = IsTouchInputSource(scene);
-    float x = touchInput ? scene.Service<TouchControls>().GetAxisRaw("Mouse X")
-                         : scene.Service<Input>().GetAxisRaw("Mouse X");
-    float y = touchInput ? scene.Service<TouchControls>().GetAxisRaw("Mouse Y")
-                         : scene.Service<Input>().GetAxisRaw("Mouse Y");
+    float x = touchInput ? scene.Service<TouchControls>().GetAxisRaw(touch_buttons::kMouseX)
+                         : scene.Service<Input>().GetAxisRaw(input_names::kMouseX);
+    float y = touchInput ? scene.Service<TouchControls>().GetAxisRaw(touch_buttons::kMouseY)
+                         : scene.Service<Input>().GetAxisRaw(input_names::kMouseY);
     x *= mouseSensitivity.x;
     y *= mouseSensitivity.y;
     accamulatedInputMagnitude += std::sqrt(x * x + y * y);

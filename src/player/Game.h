@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/SceneInstance.h"
 
 namespace aisle {
 
@@ -20,6 +21,8 @@ public:
 
     // The scene's Game, or nullptr when the scene has none.
     static Game* Instance() { return instance.Get(); }
+    // The same for a caller that needs it: warns once when the scene has none (SceneInstance.h).
+    static Game* Instance(Scene& scene) { return SceneInstanceOf(scene, instance, "Game"); }
 
     bool IsMoileControl() const { return isMobileControl; }
     bool IsDebug() const { return isDebug; }

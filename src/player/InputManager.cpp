@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/TouchControls.h"
 #include "player/InputSource.h"
+#include "player/TouchButtonNames.h"
 
 namespace aisle {
 
@@ -23,12 +24,12 @@ void InputManager::OnUpdate() {
 void InputManager::ReadTouchButtons() {
     const TouchControls& touch = GetScene().Service<TouchControls>();
     // Building a filled unit has no touch button.
-    isInteract = touch.GetButtonDown("Interact");
-    isThrow = touch.GetButtonDown("Throw");
-    isBuildMode = touch.GetButtonDown("Toggle Build Mode");
-    isDestroy = touch.GetButtonDown("Destroy");
-    isBuild = touch.GetButtonDown("Build");
-    isRotate = touch.GetButtonDown("Rotate");
+    isInteract = touch.GetButtonDown(touch_buttons::kInteract);
+    isThrow = touch.GetButtonDown(touch_buttons::kThrow);
+    isBuildMode = touch.GetButtonDown(touch_buttons::kToggleBuildMode);
+    isDestroy = touch.GetButtonDown(touch_buttons::kDestroy);
+    isBuild = touch.GetButtonDown(touch_buttons::kBuild);
+    isRotate = touch.GetButtonDown(touch_buttons::kRotate);
 }
 
 void InputManager::ReadKeyboardAndMouse() {

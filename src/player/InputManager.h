@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/SceneInstance.h"
 
 namespace aisle {
 
@@ -13,6 +14,10 @@ public:
     static constexpr int kFrameOrder = -1000;
 
     static InputManager* Instance() { return instance.Get(); }
+    // The same for a caller that needs it: warns once when the scene has none (SceneInstance.h).
+    static InputManager* Instance(Scene& scene) {
+        return SceneInstanceOf(scene, instance, "InputManager");
+    }
 
     bool IsInteract() const { return isInteract; }
     bool IsThrow() const { return isThrow; }

@@ -16,7 +16,7 @@ void InteractableObject::Interact() {
     if (!interactable) {
         return;
     }
-    if (Player* player = Player::Instance()) {
+    if (Player* player = Player::Instance(GetScene())) {
         if (aisle::PlayerInteract* pointer = player->PlayerInteract()) {
             pointer->ResetHighlightObject();
         }

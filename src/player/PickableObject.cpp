@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -59,7 +60,7 @@ void PickableObject::Interact() {
 
 void PickableObject::Take() {
     IsKinematic(true);
-    Player* player = Player::Instance();
+    Player* player = Player::Instance(GetScene());
     aisle::PlayerObjectHolder* hands = player != nullptr ? player->PlayerObjectHolder() : nullptr;
     objectView = Handle<ObjectView>(hands != nullptr ? hands->TakeObject(*this) : nullptr);
     StopAllRoutines();
@@ -112,8 +113,9 @@ void PickableObject::Throw(const Vector3& force) {
         body->AddForce(force, ForceMode::Impulse);
     }
     SetCollidersTrigger(false);
-    if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && Audio() != nullptr) {
-        audio->PlaySound("throw", *Audio());
+    if (AudioManager* audio = AudioManager::Instance(GetScene());
+        audio != nullptr && Audio() != nullptr) {
+        audio->PlaySound(sound_names::kThrow, *Audio());
     }
     _isWaitingCollision = true;
 }
@@ -123,8 +125,9 @@ void PickableObject::OnCollisionEnter(const Collision&) {
         return;
     }
     _isWaitingCollision = false;
-    if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && Audio() != nullptr) {
-        audio->PlaySound("object fall", *Audio());
+    if (AudioManager* audio = AudioManager::Instance(GetScene());
+        audio != nullptr && Audio() != nullptr) {
+        audio->PlaySound(sound_names::kObjectFall, *Audio());
     }
 }
 

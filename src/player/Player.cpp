@@ -38,7 +38,7 @@ void Player::SetPoint(const GameObject& point) {
 }
 
 void Player::OnUpdate() {
-    const InputManager* input = InputManager::Instance();
+    const InputManager* input = InputManager::Instance(GetScene());
     if (input == nullptr) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/SceneInstance.h"
 
 namespace aisle {
 
@@ -24,6 +25,8 @@ public:
     explicit Player(const Settings& settings);
 
     static Player* Instance() { return instance.Get(); }
+    // The same for a caller that needs it: warns once when the scene has none (SceneInstance.h).
+    static Player* Instance(Scene& scene) { return SceneInstanceOf(scene, instance, "Player"); }
 
     aisle::PlayerInteract* PlayerInteract() const { return playerInteract.Get(); }
     aisle::PlayerObjectHolder* PlayerObjectHolder() const { return playerObjectHolder.Get(); }

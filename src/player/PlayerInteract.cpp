@@ -14,8 +14,8 @@
 namespace aisle {
 namespace {
 
-UIText* NameLabel() {
-    UIManager* ui = UIManager::Instance();
+UIText* NameLabel(Scene& scene) {
+    UIManager* ui = UIManager::Instance(scene);
     GamePanel* hud = ui != nullptr ? ui->GamePanel() : nullptr;
     return hud != nullptr ? hud->InteractableName.Get() : nullptr;
 }
@@ -71,14 +71,14 @@ void PlayerInteract::HighlightObject(InteractableObject& intObject) {
     } else {
         Log::Error("\"{}\" has no object data: its name cannot be shown", intObject.Owner().Name());
     }
-    if (UIText* label = NameLabel()) {
+    if (UIText* label = NameLabel(GetScene())) {
         label->UpdateText(name);
     }
 }
 
 void PlayerInteract::ResetHighlightObject() {
     pointedObject.Reset();
-    if (UIText* label = NameLabel()) {
+    if (UIText* label = NameLabel(GetScene())) {
         label->UpdateText(std::nullopt);
     }
 }

@@ -42,7 +42,7 @@ void TouchController::OnUpdate() {
             }
         }
     }
-    if (UIManager* ui = UIManager::Instance(); ui != nullptr && ui->DebugText() != nullptr) {
+    if (UIManager* ui = UIManager::Instance(scene); ui != nullptr && ui->DebugText() != nullptr) {
         ui->DebugText()->UpdateText("Touch");
     }
 }

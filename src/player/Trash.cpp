@@ -7,7 +7,7 @@ namespace aisle {
 
 void Trash::Interact() {
     InteractableObject::Interact();
-    Player* player = Player::Instance();
+    Player* player = Player::Instance(GetScene());
     aisle::PlayerObjectHolder* hands = player != nullptr ? player->PlayerObjectHolder() : nullptr;
     if (hands != nullptr && hands->PickableObject() != nullptr) {
         hands->DestroyObject();

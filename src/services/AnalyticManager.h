@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/SceneInstance.h"
 #include "platform/services/AdFormat.h"
 #include "platform/services/Analytics.h"
 #include "services/AdPlacement.h"
@@ -16,6 +17,10 @@ namespace aisle {
 class AnalyticManager : public Component {
 public:
     static AnalyticManager* Instance() { return instance.Get(); }
+    // The same for a caller that needs it: warns once when the scene has none (SceneInstance.h).
+    static AnalyticManager* Instance(Scene& scene) {
+        return SceneInstanceOf(scene, instance, "AnalyticManager");
+    }
 
     void OnCreated() override;
 

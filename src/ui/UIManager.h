@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/SceneInstance.h"
 
 namespace aisle {
 
@@ -23,6 +24,10 @@ public:
 
     // The manager created last; there is one per scene.
     static UIManager* Instance() { return instance.Get(); }
+    // The same for a caller that needs it: warns once when the scene has none (SceneInstance.h).
+    static UIManager* Instance(Scene& scene) {
+        return SceneInstanceOf(scene, instance, "UIManager");
+    }
 
     aisle::GamePanel* GamePanel() const { return gamePanel.Get(); }
     aisle::StatsPanel* StatsPanel() const { return statsPanel.Get(); }

@@ -98,6 +98,25 @@ TEST_F(AudioManagerTest, OnTheCallersSourceAClipPlaysOnceWhateverTheSourceLoop) 
     EXPECT_TRUE(own.Loop());  // untouched
 }
 
+TEST_F(AudioManagerTest, AnUnknownNameIsLoggedTheFirstTimeEachWayItIsAskedFor) {
+    Build({.sounds = {Entry("bell", 1.0f)}});
+    AudioSource& own = scene.CreateObject("crate").AddComponent<AudioSource>();
+    ScopedLogCapture log;
+    for (int frame = 0; frame < 3; ++frame) {
+        manager->PlaySound("bel");
+        manager->StopSound("bel");
+        manager->PlaySound("bel", own);
+        manager->PlayMusic("bel");
+        manager->PlaySound("gong");
+        Frames(1);
+    }
+    EXPECT_EQ(log.Sink().Count(LogLevel::Information), 3);  // "bel" as a sound and as music, "gong"
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Sink().Contains("Неправильное имя звук gong"));
+    EXPECT_TRUE(log.Sink().Contains("Неправильное имя музыки bel"));
+    EXPECT_TRUE(log.Sink().Contains("clip 'bel' not found"));
+}
+
 TEST_F(AudioManagerTest, PauseAndUnPauseTouchOnlyWhatWasPlaying) {
     aisle::Music track;
     track.name = "radio";

@@ -21,7 +21,8 @@
 namespace aisle {
 namespace {
 
-constexpr int kGerman = 15, kSpanish = 34, kJapanese = 22;
+constexpr SystemLanguage kGerman = SystemLanguage::German, kSpanish = SystemLanguage::Spanish,
+                         kJapanese = SystemLanguage::Japanese;
 
 constexpr const char* kTable = R"({"LocalizationItems": [
   {"Name": "close", "EnText": "Close", "GermanText": "Schließen", "SpanishText": "Cerrar"},
@@ -37,8 +38,8 @@ protected:
     std::shared_ptr<Preferences> preferences;
     Scene scene;
     GameObject* panelObject = nullptr;
-    std::map<int, LanguageToggle*> toggles;
-    std::map<int, GameObject*> marks;
+    std::map<SystemLanguage, LanguageToggle*> toggles;
+    std::map<SystemLanguage, GameObject*> marks;
 
     void SetUp() override {
         std::filesystem::create_directories(root / "Resources");
@@ -58,11 +59,11 @@ protected:
         return label;
     }
 
-    void Panel(std::initializer_list<int> languages) {
+    void Panel(std::initializer_list<SystemLanguage> languages) {
         Scene::BuildScope scope(scene);
         panelObject = &scene.CreateObject("languages");
         panelObject->AddComponent<LanguagePanel>();
-        for (int language : languages) {
+        for (SystemLanguage language : languages) {
             GameObject& button = scene.CreateObject("toggle", panelObject);
             button.AddComponent<UIButtonControl>();
             GameObject& mark = scene.CreateObject("mark", &button);
@@ -72,10 +73,10 @@ protected:
         }
     }
 
-    void Choose(int language) {
+    void Choose(SystemLanguage language) {
         toggles.at(language)->Owner().GetComponent<UIButtonControl>()->Click();
     }
-    bool Marked(int language) const { return marks.at(language)->ActiveSelf(); }
+    bool Marked(SystemLanguage language) const { return marks.at(language)->ActiveSelf(); }
 };
 
 TEST_F(LanguagePanelTest, TheSystemLanguageIsMarkedAndAChoiceRefreshesLabelsAndSurvivesARestart) {
@@ -93,7 +94,7 @@ TEST_F(LanguagePanelTest, TheSystemLanguageIsMarkedAndAChoiceRefreshesLabelsAndS
 
     // The next run reads the choice from the file.
     Preferences restarted(root / "prefs.json");
-    EXPECT_EQ(restarted.GetInt(PlayerData::kLanguageKey), kSpanish);
+    EXPECT_EQ(restarted.GetInt(PlayerData::kLanguageKey), static_cast<int>(kSpanish));
     EXPECT_EQ(restarted.GetInt(PlayerData::kIsLanguageSelectedKey), 1);
 }
 
@@ -112,7 +113,7 @@ TEST_F(LanguagePanelTest, AToggleOutsideTheTwelveIsStoredMarkedAndShowsEnglish) 
     Panel({kGerman, kJapanese});
     scene.RunFrame(0.0f);
     Choose(kJapanese);
-    EXPECT_EQ(PlayerData::Language(), kJapanese);
+    EXPECT_EQ(PlayerData::Language(), static_cast<int>(kJapanese));
     EXPECT_TRUE(Marked(kJapanese));
     EXPECT_EQ(close.text, "Close");
 }

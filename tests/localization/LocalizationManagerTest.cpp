@@ -50,18 +50,20 @@ protected:
 TEST_F(LocalizationManagerTest, TheLanguageIsTheStoredChoiceOrElseTheSystemOne) {
     struct Case {
         SystemLanguage system;
-        std::optional<int> selected;  // "IsLanguageSelected"
-        std::optional<int> stored;    // "Language"
+        std::optional<int> selected;           // "IsLanguageSelected"
+        std::optional<SystemLanguage> stored;  // "Language"
         const char* expected;
     };
     const Case cases[] = {
         {SystemLanguage::French, {}, {}, "Porte"},
         {SystemLanguage::Japanese, {}, {}, "Door"},  // outside the twelve: English
-        {SystemLanguage::German, 1, 30, "Дверь"},    // the choice wins
-        {SystemLanguage::German, 2, 30, "Tür"},      // only a stored 1 counts as chosen
-        {SystemLanguage::German, 0, 30, "Tür"},
+        {SystemLanguage::German, 1, SystemLanguage::Russian, "Дверь"},  // the choice wins
+        {SystemLanguage::German, 2, SystemLanguage::Russian,
+         "Tür"},  // only a stored 1 counts as chosen
+        {SystemLanguage::German, 0, SystemLanguage::Russian, "Tür"},
         {SystemLanguage::German, 1, {}, "Door"},  // chosen with no language: English
-        {SystemLanguage::German, 1, 22, "Door"},  // a chosen language outside the twelve
+        {SystemLanguage::German, 1, SystemLanguage::Japanese,
+         "Door"},  // a chosen language outside the twelve
         {SystemLanguage::Arabic, {}, {}, "الباب"},
         {SystemLanguage::Vietnamese, {}, {}, "Cửa"},
         {SystemLanguage::Czech, {}, {}, "Dveře"},
@@ -73,7 +75,7 @@ TEST_F(LocalizationManagerTest, TheLanguageIsTheStoredChoiceOrElseTheSystemOne) 
         if (c.selected)
             preferences->SetInt(PlayerData::kIsLanguageSelectedKey, *c.selected);
         if (c.stored)
-            preferences->SetInt(PlayerData::kLanguageKey, *c.stored);
+            preferences->SetInt(PlayerData::kLanguageKey, static_cast<int>(*c.stored));
         EXPECT_EQ(LocalizationManager::GetText("door"), c.expected) << c.expected;
     }
 }
@@ -124,7 +126,7 @@ TEST_F(LocalizationManagerTest, TheShippedTableHasEveryKeyTheCodeAsksForInEveryL
     };
     for (const TextItem& item : LocalizationManager::LocalizationItems()) {
         for (SystemLanguage language : languages) {
-            EXPECT_FALSE(item.TextIn(static_cast<int>(language)).empty())
+            EXPECT_FALSE(item.TextIn(language).empty())
                 << item.Name << " in language " << static_cast<int>(language);
         }
     }

@@ -381,6 +381,7 @@ void Scene::Teardown() {
         Destroy(*root);
     }
     FlushDestroyed();
+    ending.Raise();
     // Services may hold back-end resources that components released above; they go after them.
     systems.clear();
     extraServices.clear();

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/CallbackList.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -106,6 +107,11 @@ public:
     // that would otherwise repeat every frame.
     void WarnOnce(std::string_view key, std::string_view message);
 
+    // Raised once as the scene ends, after its objects are gone and before its services go: the
+    // static holders of the run's services (LocalizationManager, PlayerData) let go of them here.
+    // A holder keeps the Subscription, so binding to another scene first cancels it.
+    CallbackList<>& Ending() { return ending; }
+
 private:
     friend class Component;
     friend class GameObject;
@@ -158,6 +164,7 @@ private:
         std::shared_ptr<SceneSystem> system;
     };
     std::vector<OrderedSystem> systems;  // by frame order; also in extraServices
+    CallbackList<> ending;
 };
 
 template <typename T>

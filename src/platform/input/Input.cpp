@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/input/InputNames.h"
+
 namespace aisle {
 
 bool Input::GetKey(Key key) const {
@@ -24,15 +26,15 @@ bool Input::GetMouseButtonUp(MouseButton b) const {
 }
 
 bool Input::GetButton(std::string_view name) const {
-    return name == "Jump" && GetKey(Key::Space);
+    return name == input_names::kJump && GetKey(Key::Space);
 }
 
 bool Input::GetButtonDown(std::string_view name) const {
-    return name == "Jump" && GetKeyDown(Key::Space);
+    return name == input_names::kJump && GetKeyDown(Key::Space);
 }
 
 bool Input::GetButtonUp(std::string_view name) const {
-    return name == "Jump" && GetKeyUp(Key::Space);
+    return name == input_names::kJump && GetKeyUp(Key::Space);
 }
 
 float Input::KeyAxis(Key negative, Key positive, Key negativeArrow, Key positiveArrow) const {
@@ -48,21 +50,22 @@ float Input::KeyAxis(Key negative, Key positive, Key negativeArrow, Key positive
 
 float Input::GetAxisRaw(std::string_view name) const {
     float value = 0.0f;
-    if (name == "Horizontal") {
+    if (name == input_names::kHorizontal) {
         value = KeyAxis(Key::A, Key::D, Key::LeftArrow, Key::RightArrow);
-    } else if (name == "Vertical") {
+    } else if (name == input_names::kVertical) {
         value = KeyAxis(Key::S, Key::W, Key::DownArrow, Key::UpArrow);
-    } else if (name == "Mouse X") {
+    } else if (name == input_names::kMouseX) {
         value = mouseDelta.x * kMouseAxisScale;
-    } else if (name == "Mouse Y") {
+    } else if (name == input_names::kMouseY) {
         value = mouseDelta.y * kMouseAxisScale;
-    } else if (name == "Jump") {
+    } else if (name == input_names::kJump) {
         value = GetKey(Key::Space) ? 1.0f : 0.0f;
     }
     if (auto it = axisOverrides.find(name); it != axisOverrides.end()) {
         value += it->second;
     }
-    if (name == "Horizontal" || name == "Vertical" || name == "Jump") {
+    if (name == input_names::kHorizontal || name == input_names::kVertical ||
+        name == input_names::kJump) {
         value = std::clamp(value, -1.0f, 1.0f);
     }
     return value;

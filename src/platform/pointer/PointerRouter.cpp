@@ -23,17 +23,21 @@ void PointerRouter::LateFrame() {
     if (camera == nullptr) {
         return;
     }
-    // A press on the screen's buttons is theirs, not the world's behind them.
-    if (!input.IsCursorLocked() &&
-        scene.Service<UISystem>().IsPointerOverUI(input.MousePosition())) {
+    // A press on the screen's buttons is theirs, not the world's behind them. The router uses the
+    // UI and the world the scene has and makes neither: a scene without them has nothing there.
+    const UISystem* ui = scene.FindService<UISystem>();
+    if (!input.IsCursorLocked() && ui != nullptr && ui->IsPointerOverUI(input.MousePosition())) {
+        return;
+    }
+    const PhysicsWorld* world = scene.FindService<PhysicsWorld>();
+    if (world == nullptr) {
         return;
     }
     const Screen& screen = scene.Service<Screen>();
     const Vector2 pixel = input.IsCursorLocked() ? screen.Center() : input.MousePosition();
     const Ray ray = camera->ScreenPointToRay(pixel, screen.Width(), screen.Height());
     RaycastHit hit;
-    if (scene.Service<PhysicsWorld>().Raycast(ray, camera->farClip,
-                                               QueryFilter{.layerMask = layerMask}, hit)) {
+    if (world->Raycast(ray, camera->farClip, QueryFilter{.layerMask = layerMask}, hit)) {
         if (GameObject* object = hit.object.Get()) {
             scene.SendPointerPress(*object);
         }

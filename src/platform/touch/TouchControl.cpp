@@ -1,12 +1,22 @@
 #include "platform/touch/TouchControl.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/touch/TouchControlsKit.h"
 
 namespace aisle {
 
 void TouchControl::OnActivated() {
-    GetScene().Service<TouchControlsKit>().Register(*this);
+    Scene& scene = GetScene();
+    if (TouchControlsKit* kit = scene.FindService<TouchControlsKit>()) {
+        kit->Register(*this);
+    } else {
+        scene.WarnOnce("touch-control-without-kit",
+                       fmt::format("\"{}\" is a touch control on a scene with no touch kit "
+                                   "(TouchControlsKit::Install): it presses nothing",
+                                   Owner().Name()));
+    }
 }
 
 void TouchControl::OnDeactivated() {
@@ -18,7 +28,9 @@ void TouchControl::OnDeactivated() {
 }
 
 void TouchControl::OnUpdate() {
-    GetScene().Service<TouchControlsKit>().Refresh();
+    if (TouchControlsKit* kit = GetScene().FindService<TouchControlsKit>()) {
+        kit->Refresh();
+    }
 }
 
 }  // namespace aisle

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/touch/TouchButton.h"
@@ -31,16 +32,32 @@ bool Covers(const GameObject& object, const Vector2& screenPoint) {
 
 }  // namespace
 
-std::shared_ptr<TouchControlsKit> TouchControlsKit::MakeDefault(Scene& scene) {
-    auto kit = std::make_shared<TouchControlsKit>(scene);
+TouchControlsKit& TouchControlsKit::Install(Scene& scene, std::vector<std::string> knownNames) {
+    auto kit = std::make_shared<TouchControlsKit>(scene, std::move(knownNames));
+    scene.SetService<TouchControlsKit>(kit);
     scene.SetService<TouchControls>(kit);
-    return kit;
+    return *kit;
 }
 
-TouchControlsKit::TouchControlsKit(Scene& scene) : scene(scene) {}
+TouchControlsKit::TouchControlsKit(Scene& scene, std::vector<std::string> knownNames)
+    : scene(scene), knownNames(std::move(knownNames)) {}
 TouchControlsKit::~TouchControlsKit() = default;
 
+void TouchControlsKit::CheckName(std::string_view name, std::string_view where) const {
+    if (knownNames.empty() ||
+        std::find(knownNames.begin(), knownNames.end(), name) != knownNames.end()) {
+        return;
+    }
+    scene.WarnOnce(fmt::format("touch-name/{}", name),
+                   fmt::format("The touch controls know no button or axis \"{}\" ({}): it reads "
+                               "as up and 0",
+                               name, where));
+}
+
 void TouchControlsKit::Register(TouchControl& control) {
+    if (const auto* button = dynamic_cast<const TouchButton*>(&control)) {
+        CheckName(button->name, fmt::format("the button on \"{}\"", control.Owner().Name()));
+    }
     if (!IsRegistered(&control)) {
         controls.emplace_back(control);
     }
@@ -83,7 +100,9 @@ TouchControl* TouchControlsKit::HolderOf(int fingerId) const {
 }
 
 TouchControl* TouchControlsKit::ControlAt(const Vector2& screenPoint) const {
-    GameObject* hit = scene.Service<UISystem>().HitTest(screenPoint);
+    // No UI system: no canvas, so nothing on the screen to land on.
+    const UISystem* ui = scene.FindService<UISystem>();
+    GameObject* hit = ui != nullptr ? ui->HitTest(screenPoint) : nullptr;
     for (GameObject* object = hit; object != nullptr; object = object->Parent()) {
         for (TouchControl* control : object->GetComponents<TouchControl>()) {
             if (IsRegistered(control)) {
@@ -247,22 +266,27 @@ float TouchControlsKit::SumAxis(std::string_view name,
 }
 
 bool TouchControlsKit::GetButtonDown(std::string_view name) const {
+    CheckName(name, "asked for");
     return AnyButton(name, &TouchButton::WentDown);
 }
 
 bool TouchControlsKit::GetButton(std::string_view name) const {
+    CheckName(name, "asked for");
     return AnyButton(name, &TouchButton::IsHeld);
 }
 
 bool TouchControlsKit::GetButtonUp(std::string_view name) const {
+    CheckName(name, "asked for");
     return AnyButton(name, &TouchButton::WentUp);
 }
 
 float TouchControlsKit::GetAxisRaw(std::string_view name) const {
+    CheckName(name, "asked for");
     return SumAxis(name, &TouchControl::AxisRaw);
 }
 
 float TouchControlsKit::GetAxis(std::string_view name) const {
+    CheckName(name, "asked for");
     return SumAxis(name, &TouchControl::Axis);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,9 +18,10 @@ struct Touch;
 
 // The touch layout as the game reads it: the scene service that gathers the active touch controls
 // (buttons, sticks, look pads), hands each finger to the control it began on, and answers the
-// game's questions by name. It is made on first use, `scene.Service<TouchControlsKit>()`, which a
-// control does when it first becomes active, and it makes itself the scene's TouchControls then;
-// a scene whose content places no control keeps NullTouchControls.
+// game's questions by name. Content that places controls installs it, `TouchControlsKit::Install`,
+// as the scene's TouchControlsKit and its TouchControls both; nothing makes one on the side, and a
+// control on a scene without one warns once and presses nothing. A scene whose content places no
+// control keeps NullTouchControls.
 //
 // Once per frame, when the first control updates (kFrameOrder -2000, before the input manager),
 // it reads the frame's touches: a finger that begins is given to the control under it by the UI's
@@ -30,13 +32,17 @@ struct Touch;
 // the cursor locked the mouse steers the view and is nobody's finger. Readers that run earlier than
 // -2000 in a frame see the previous frame's state.
 //
-// Names are matched exactly; a name no active control has reads as up and 0. Axes of several
+// Names are matched exactly; a name no active control has reads as up and 0. Installed with the
+// names the game reads, the kit warns once for any other name asked of it or given to a button.
+// Axes of several
 // controls add up: a stick's or button's shares clamped to [-1, 1], a look pad's deltas added
 // after, unclamped.
 class TouchControlsKit final : public TouchControls {
 public:
-    static std::shared_ptr<TouchControlsKit> MakeDefault(Scene& scene);
-    explicit TouchControlsKit(Scene& scene);
+    // Makes the scene's kit and its TouchControls; `knownNames` are every button and axis the
+    // game reads (none: no names are checked). Install before the controls become active.
+    static TouchControlsKit& Install(Scene& scene, std::vector<std::string> knownNames = {});
+    explicit TouchControlsKit(Scene& scene, std::vector<std::string> knownNames = {});
     ~TouchControlsKit() override;
     TouchControlsKit(const TouchControlsKit&) = delete;
     TouchControlsKit& operator=(const TouchControlsKit&) = delete;
@@ -69,6 +75,8 @@ private:
     void Register(TouchControl& control);
     void Unregister(TouchControl& control);
     bool IsRegistered(const TouchControl* control) const;
+    // Whether the game reads a name; warns once when it does not.
+    void CheckName(std::string_view name, std::string_view where) const;
     TouchControl* ControlAt(const Vector2& screenPoint) const;
     Finger* Find(int id);
     void Read(const Touch& touch);
@@ -77,6 +85,7 @@ private:
     float SumAxis(std::string_view name, float (TouchControl::*read)(std::string_view) const) const;
 
     Scene& scene;
+    std::vector<std::string> knownNames;
     std::vector<Handle<TouchControl>> controls;
     std::vector<Finger> fingers;
     long refreshedFrame = -1;

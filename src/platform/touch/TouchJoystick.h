@@ -6,6 +6,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/input/InputNames.h"
 #include "platform/touch/TouchControl.h"
 
 namespace aisle {
@@ -30,8 +31,8 @@ struct UIPlacement;
 // One finger steers it; a second one on the base is ignored (and does not look around either).
 class TouchJoystick : public TouchControl {
 public:
-    std::string horizontalAxis = "Horizontal";
-    std::string verticalAxis = "Vertical";
+    std::string horizontalAxis = input_names::kHorizontal;
+    std::string verticalAxis = input_names::kVertical;
     // The knob; when not set, the first child of the base that has a UIRect. Content places it at
     // its rest position, usually the base's centre.
     Handle<UIRect> knob;

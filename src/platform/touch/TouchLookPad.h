@@ -6,6 +6,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputNames.h"
 #include "platform/touch/TouchControl.h"
 
 namespace aisle {
@@ -23,8 +24,8 @@ namespace aisle {
 // looks at a time.
 class TouchLookPad : public TouchControl {
 public:
-    std::string horizontalAxis = "Mouse X";
-    std::string verticalAxis = "Mouse Y";
+    std::string horizontalAxis = input_names::kMouseX;
+    std::string verticalAxis = input_names::kMouseY;
     // Axis units per screen pixel of drag.
     float sensitivity = Input::kMouseAxisScale;
 

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchControls.h"
@@ -47,6 +49,7 @@ protected:
     static constexpr Vector2 kLeftEmpty{700, 800};
 
     explicit TouchLayout(Vector2 screen = {1920, 1080}) {
+        TouchControlsKit::Install(scene);
         scene.Service<Screen>().SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
         Scene::BuildScope scope(scene);
         GameObject& canvas = scene.CreateObject("HUD");
@@ -114,7 +117,7 @@ protected:
         return {Kit().GetButtonDown(name), Kit().GetButton(name), Kit().GetButtonUp(name)};
     }
 
-    mutable Scene scene;  // the kit is a service, made on first ask
+    mutable Scene scene;
     std::shared_ptr<Input> input = scene.SharedService<Input>();
     GameObject* layout = nullptr;
     TouchLookPad* look = nullptr;
@@ -134,13 +137,14 @@ void ExpectNear(Vector2 actual, Vector2 expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.y, expected.y, tolerance);
 }
 
-TEST_F(TouchLayout, TheKitIsTheScenesTouchControlsOnceAControlIsActive) {
-    EXPECT_EQ(&scene.Service<TouchControls>(), &scene.Service<TouchControlsKit>());
-    EXPECT_EQ(scene.Service<TouchControlsKit>().Controls().size(), 4u);
+TEST_F(TouchLayout, TheInstalledKitIsTheScenesTouchControlsAndHoldsTheActiveControls) {
+    ASSERT_NE(scene.FindService<TouchControlsKit>(), nullptr);
+    EXPECT_EQ(&scene.Service<TouchControls>(), scene.FindService<TouchControlsKit>());
+    EXPECT_EQ(scene.FindService<TouchControlsKit>()->Controls().size(), 4u);
 
     Scene bare;
-    EXPECT_EQ(bare.FindService<TouchControlsKit>(), nullptr);
     EXPECT_FALSE(bare.Service<TouchControls>().GetButtonDown("Interact"));
+    EXPECT_EQ(bare.FindService<TouchControlsKit>(), nullptr);  // asking made none
 }
 
 TEST_F(TouchLayout, AButtonGoesDownInExactlyOneFrameIsHeldAndGoesUp) {
@@ -416,7 +420,7 @@ TEST_F(TouchLayout, AHiddenLayoutReportsNothingAndLetsGoOfItsFingers) {
     });
     ASSERT_EQ(ButtonState("Interact"), kHeld);
     ASSERT_EQ(Stick(), Vector2(1, 0));
-    TouchControlsKit& kit = scene.Service<TouchControlsKit>();
+    TouchControlsKit& kit = *scene.FindService<TouchControlsKit>();
     EXPECT_EQ(kit.HolderOf(1), interact);
     EXPECT_EQ(kit.HolderOf(0), stick);
 
@@ -492,6 +496,73 @@ TEST_F(TouchLayout, TheMouseIsAFingerOnlyWithTheCursorFree) {
     });
     Frame([](Input& in) { in.SetMousePosition(kLookArea + Vector2{20, 10}); });
     ExpectNear(Look(), {2, 1});
+}
+
+// A bare screen canvas with one round button in its middle, on a scene that may have no kit.
+struct OneButton {
+    Scene scene;
+    std::shared_ptr<Input> input = scene.SharedService<Input>();
+
+    // `kitNames`: the names its kit is installed with; none, no kit.
+    explicit OneButton(const char* name,
+                       std::optional<std::vector<std::string>> kitNames = std::nullopt) {
+        if (kitNames) {
+            TouchControlsKit::Install(scene, *kitNames);
+        }
+        GameObject& canvas = scene.CreateObject("HUD");
+        canvas.AddComponent<Canvas>();
+        GameObject& button = scene.CreateObject(name, &canvas);
+        button.AddComponent<UIRect>(
+            UIRect::Anchored(UIRect::kCenter, UIRect::kCenter, {0, 0}, {200, 200}));
+        button.AddComponent<UIImage>(Color{1, 1, 1, 1}, 100.0f);
+        button.AddComponent<TouchButton>(name);
+    }
+    void Frame(bool touching) {
+        input->BeginFrame();
+        if (touching) {
+            input->BeginTouch(0, scene.Service<Screen>().Center());
+        } else if (input->TouchCount() > 0) {
+            input->EndTouch(0);
+        }
+        scene.RunFrame(kFrameTime);
+    }
+};
+
+TEST(TouchKitNames, ANameTheGameNeverReadsWarnsOnceWhetherAskedForOrGivenToAButton) {
+    ScopedLogCapture log;
+    OneButton layout("Interakt", std::vector<std::string>{"Interact", "Jump"});
+    const TouchControls& kit = layout.scene.Service<TouchControls>();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(kit.GetButtonDown("Interact"));
+        EXPECT_EQ(kit.GetAxis("Jump"), 0.0f);
+        EXPECT_FALSE(kit.GetButton("Thorw"));
+        EXPECT_EQ(kit.GetAxisRaw("Thorw"), 0.0f);
+        layout.Frame(frame % 2 == 0);
+    }
+    EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Sink().Contains("\"Interakt\" (the button on \"Interakt\")"));
+    EXPECT_TRUE(log.Sink().Contains("\"Thorw\" (asked for)"));
+}
+
+TEST(TouchKitNames, AKitGivenNoNamesChecksNone) {
+    ScopedLogCapture log;
+    OneButton layout("Anything", std::vector<std::string>{});
+    layout.Frame(true);
+    EXPECT_TRUE(layout.scene.Service<TouchControls>().GetButton("Anything"));
+    EXPECT_FALSE(layout.scene.Service<TouchControls>().GetButton("Else"));
+    EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 0);
+}
+
+TEST(TouchKitNames, AControlOnASceneWithNoKitWarnsOnceAndPressesNothing) {
+    ScopedLogCapture log;
+    OneButton layout("Interact");
+    for (int frame = 0; frame < 4; ++frame) {
+        layout.Frame(frame % 2 == 0);
+        EXPECT_FALSE(layout.scene.Service<TouchControls>().GetButton("Interact"));
+    }
+    EXPECT_EQ(layout.scene.FindService<TouchControlsKit>(), nullptr);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Sink().Contains("no touch kit"));
 }
 
 }  // namespace
