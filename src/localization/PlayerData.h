@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 namespace aisle {
 
@@ -15,7 +16,9 @@ public:
     static constexpr const char* kLanguageKey = "Language";
     static constexpr int kDefaultLanguage = 10;  // English
 
-    // Only a stored 1 counts as chosen.
+    // Only a stored 1 counts as chosen, and only with a stored language the table has a column
+    // for: any other number (a hand-edited file, a toggle the table has no texts for) is logged
+    // once and counts as no choice, so the device's language shows.
     static bool IsLanguageSelected();
     static void SetIsLanguageSelected(bool selected);
     static int Language();
@@ -26,8 +29,10 @@ public:
 
 private:
     static Preferences& Store();
+    static bool IsTableLanguage(int language);
 
     static inline std::shared_ptr<Preferences> preferences;
+    static inline std::optional<int> warnedLanguage;  // the last unusable one logged
 };
 
 }  // namespace aisle

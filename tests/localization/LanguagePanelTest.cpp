@@ -107,14 +107,18 @@ TEST_F(LanguagePanelTest, ALanguageNoToggleOffersMarksNoneAndShowsEnglish) {
     EXPECT_FALSE(Marked(kSpanish));
 }
 
-TEST_F(LanguagePanelTest, AToggleOutsideTheTwelveIsStoredMarkedAndShowsEnglish) {
+TEST_F(LanguagePanelTest, AToggleOutsideTheTwelveIsStoredAndMarkedButTheSystemLanguageShows) {
     TextLabel& close = Label("close");
     Panel({kGerman, kJapanese});
     scene.RunFrame(0.0f);
     Choose(kJapanese);
     EXPECT_EQ(PlayerData::Language(), kJapanese);
     EXPECT_TRUE(Marked(kJapanese));
-    EXPECT_EQ(close.text, "Close");
+    EXPECT_EQ(close.text, "Schließen");  // the table has no Japanese: the device's German
+
+    locale->SetSystemLanguage(SystemLanguage::Japanese);
+    Choose(kJapanese);
+    EXPECT_EQ(close.text, "Close");  // and English when the device's is not in it either
 }
 
 TEST_F(LanguagePanelTest, ALabelHiddenWhenThePanelStartedCatchesUpWhenShownAgain) {

@@ -61,7 +61,7 @@ TEST_F(LocalizationManagerTest, TheLanguageIsTheStoredChoiceOrElseTheSystemOne) 
         {SystemLanguage::German, 2, 30, "Tür"},      // only a stored 1 counts as chosen
         {SystemLanguage::German, 0, 30, "Tür"},
         {SystemLanguage::German, 1, {}, "Door"},  // chosen with no language: English
-        {SystemLanguage::German, 1, 22, "Door"},  // a chosen language outside the twelve
+        {SystemLanguage::German, 1, 22, "Tür"},   // a stored language outside the twelve: ignored
         {SystemLanguage::Arabic, {}, {}, "الباب"},
         {SystemLanguage::Vietnamese, {}, {}, "Cửa"},
         {SystemLanguage::Czech, {}, {}, "Dveře"},
@@ -76,6 +76,40 @@ TEST_F(LocalizationManagerTest, TheLanguageIsTheStoredChoiceOrElseTheSystemOne) 
             preferences->SetInt(PlayerData::kLanguageKey, *c.stored);
         EXPECT_EQ(LocalizationManager::GetText("door"), c.expected) << c.expected;
     }
+}
+
+TEST_F(LocalizationManagerTest, AStoredLanguageOutsideTheTwelveIsLoggedOnceAndIgnored) {
+    struct Case {
+        SystemLanguage system;
+        int stored;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {SystemLanguage::German, 22, "Tür"},     // Japanese: the system language shows
+        {SystemLanguage::Japanese, 22, "Door"},  // neither is in the table: English
+        {SystemLanguage::French, 0, "Porte"},   {SystemLanguage::French, -1, "Porte"},
+        {SystemLanguage::French, 40, "Porte"},  {SystemLanguage::French, 999, "Porte"},
+    };
+    for (const Case& c : cases) {
+        LocalizationManager::Bind(scene);
+        locale->SetSystemLanguage(c.system);
+        preferences->SetInt(PlayerData::kIsLanguageSelectedKey, 1);
+        preferences->SetInt(PlayerData::kLanguageKey, c.stored);
+        ScopedLogCapture log;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(LocalizationManager::GetText("door"), c.expected) << c.stored;
+        }
+        EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 1) << c.stored;
+        EXPECT_TRUE(log.Sink().Contains(std::to_string(c.stored))) << c.stored;
+        // What is stored stays as it is: the game only declines to use it.
+        EXPECT_EQ(preferences->GetInt(PlayerData::kLanguageKey), c.stored);
+    }
+
+    // A language of the table is used as chosen, without a word.
+    preferences->SetInt(PlayerData::kLanguageKey, 30);
+    ScopedLogCapture log;
+    EXPECT_EQ(LocalizationManager::GetText("door"), "Дверь");
+    EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 0);
 }
 
 TEST_F(LocalizationManagerTest, EmptyCellsStayEmptyAndTheFirstOfTwoRowsWins) {
