@@ -39,6 +39,11 @@ constexpr float kEntranceWidth = 2.4f;
 constexpr float kEntranceHeight = 2.4f;
 constexpr float kEntranceX = 2.5f;  // the entrance's centre along the front wall
 
+// The lot the store stands on: ground 40 m square, more of it in front of the entrance.
+constexpr float kLotCenterZ = -6.0f;
+constexpr float kLotHalfSize = 20.0f;
+constexpr float kGroundTop = -0.1f;
+
 // A static block of the building: drawn, and solid to the player and the customers.
 GameObject& AddBlock(Scene& scene, GameObject& parent, const char* name, const Vector3& center,
                      const Vector3& size, const Color& color) {
@@ -84,7 +89,8 @@ void BuildShell(Scene& scene) {
     const float h = StoreScene::kWallHeight;
     const float t = kWallThickness;
 
-    AddBlock(scene, shell, "Ground", {0.0f, -0.15f, -6.0f}, {40.0f, 0.1f, 40.0f}, palette::kGround);
+    AddBlock(scene, shell, "Ground", {0.0f, kGroundTop - 0.05f, kLotCenterZ},
+             {2 * kLotHalfSize, 0.1f, 2 * kLotHalfSize}, palette::kGround);
     AddBlock(scene, shell, "Floor", {0.0f, -0.05f, 0.0f}, {2 * w, 0.1f, 2 * d}, palette::kFloor);
     AddBlock(scene, shell, "Ceiling", {0.0f, h + 0.05f, 0.0f}, {2 * w + 2 * t, 0.1f, 2 * d + 2 * t},
              palette::kCeiling);
@@ -111,6 +117,61 @@ void BuildShell(Scene& scene) {
              palette::kWallTrim);
     AddBlock(scene, shell, "Trim Right", {w - 0.01f, 1.0f, 0.0f}, {0.02f, 0.25f, 2 * d},
              palette::kWallTrim);
+}
+
+// The lot ends in a low fence, so the player sees where it ends; what stops the player is a tall
+// unseen wall along it, which no jump and no climb on a stack of crates gets over.
+void BuildLotEdge(Scene& scene) {
+    GameObject& edge = scene.CreateObject("Lot Edge");
+    constexpr float kFenceHeight = 1.1f;
+    constexpr float kPostSpacing = 4.0f;
+    constexpr float kBarrierHeight = 8.0f;
+    constexpr float kBarrierThickness = 0.4f;
+    const float inner = kLotHalfSize - 0.1f;  // the fence's line, just inside the ground's rim
+    const float length = 2 * kLotHalfSize;
+    struct Side {
+        const char* name;
+        Vector3 middle;  // of the fence's line, on the ground
+        bool alongX;
+    };
+    const Side sides[] = {
+        {"Front", {0.0f, kGroundTop, kLotCenterZ - inner}, true},
+        {"Back", {0.0f, kGroundTop, kLotCenterZ + inner}, true},
+        {"Left", {-inner, kGroundTop, kLotCenterZ}, false},
+        {"Right", {inner, kGroundTop, kLotCenterZ}, false},
+    };
+    for (const Side& side : sides) {
+        GameObject& fence = scene.CreateObject(side.name, &edge);
+        fence.SetPosition(side.middle);
+        const Vector3 along = side.alongX ? Vector3{1.0f, 0.0f, 0.0f} : Vector3{0.0f, 0.0f, 1.0f};
+        auto sized = [&](float lengthways, float height, float across) {
+            return side.alongX ? Vector3{lengthways, height, across}
+                               : Vector3{across, height, lengthways};
+        };
+        // Outside the fence's line, so the player stops at the fence, not in front of it.
+        const Vector3 outwards =
+            glm::normalize(Vector3{side.middle.x, 0.0f, side.middle.z - kLotCenterZ});
+        GameObject& barrier = scene.CreateObject("Barrier", &fence);
+        barrier.SetLocalPosition(Vector3{0.0f, kBarrierHeight / 2, 0.0f} +
+                                 outwards * (kBarrierThickness / 2));
+        barrier.SetLocalScale(
+            sized(length + 2 * kBarrierThickness, kBarrierHeight, kBarrierThickness));
+        barrier.AddComponent<Collider>();
+        for (const float railY : {0.45f, kFenceHeight - 0.05f}) {
+            GameObject& rail = scene.CreateObject("Rail", &fence);
+            rail.SetLocalPosition({0.0f, railY, 0.0f});
+            rail.SetLocalScale(sized(length, 0.08f, 0.05f));
+            rail.AddComponent<MeshRenderer>(Primitive::Box, palette::kDoorFrame);
+        }
+        const int posts = static_cast<int>(length / kPostSpacing);
+        for (int i = 0; i <= posts; ++i) {
+            GameObject& post = scene.CreateObject("Post", &fence);
+            post.SetLocalPosition(along * (-length / 2 + kPostSpacing * static_cast<float>(i)) +
+                                  Vector3{0.0f, kFenceHeight / 2, 0.0f});
+            post.SetLocalScale({0.1f, kFenceHeight, 0.1f});
+            post.AddComponent<MeshRenderer>(Primitive::Box, palette::kDoorFrame);
+        }
+    }
 }
 
 // The store's name over the back shelving, facing the entrance.
@@ -243,6 +304,7 @@ void StoreScene::Build(Scene& scene) {
     scene.Service<PointerRouter>();
     BuildManagers(scene);
     BuildShell(scene);
+    BuildLotEdge(scene);
     BuildSign(scene);
     BuildCounter(scene);
     BuildShelving(scene);

@@ -13,6 +13,7 @@ void LocalizationManager::Bind(Scene& scene) {
     locale = scene.SharedService<Locale>();
     PlayerData::Bind(scene);
     _data.reset();
+    warnedLanguage.reset();
     // The services are the scene's run: holding them past it would keep a finished run's files
     // and settings alive for the next.
     sceneEnding = scene.Ending().Subscribe(&LocalizationManager::Release);
@@ -64,8 +65,22 @@ const std::vector<TextItem>& LocalizationManager::LocalizationItems() {
 
 SystemLanguage LocalizationManager::CurrentLanguage() {
     if (PlayerData::IsLanguageSelected()) {
-        // The store keeps the platform's numbers; one outside the table's twelve shows English.
-        return static_cast<SystemLanguage>(PlayerData::Language());
+        // The store keeps the platform's numbers; one outside the table's twelve (a toggle the
+        // table has no texts for, a hand-edited file) is not used: English shows. Texts are asked
+        // for often, so one line says it.
+        const int stored = PlayerData::Language();
+        const auto language = static_cast<SystemLanguage>(stored);
+        if (TextItem::HasColumn(language)) {
+            return language;
+        }
+        if (warnedLanguage != stored) {
+            warnedLanguage = stored;
+            Log::Warning(
+                "The stored language {} is not one of the translation table's; English "
+                "is shown",
+                stored);
+        }
+        return SystemLanguage::English;
     }
     return locale ? locale->Language() : SystemLanguage::English;
 }

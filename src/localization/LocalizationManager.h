@@ -47,6 +47,7 @@ private:
     static inline std::optional<LocalizationData> _data;
     static inline std::shared_ptr<TextResources> resources;
     static inline std::shared_ptr<Locale> locale;
+    static inline std::optional<int> warnedLanguage;  // the last unusable stored language logged
     static inline CallbackList<>::Subscription sceneEnding;
 };
 

@@ -22,6 +22,26 @@ TextItem::TextItem(std::string name, std::string en, std::string ru, std::string
       Vietnamese(std::move(vietnamese)),
       Czech(std::move(czech)) {}
 
+bool TextItem::HasColumn(SystemLanguage language) {
+    switch (language) {
+        case SystemLanguage::Arabic:
+        case SystemLanguage::Czech:
+        case SystemLanguage::English:
+        case SystemLanguage::French:
+        case SystemLanguage::German:
+        case SystemLanguage::Indonesian:
+        case SystemLanguage::Italian:
+        case SystemLanguage::Polish:
+        case SystemLanguage::Portuguese:
+        case SystemLanguage::Russian:
+        case SystemLanguage::Spanish:
+        case SystemLanguage::Vietnamese:
+            return true;
+        default:
+            return false;
+    }
+}
+
 const std::string& TextItem::TextIn(SystemLanguage language) const {
     switch (language) {
         case SystemLanguage::Arabic:

@@ -31,6 +31,8 @@ struct TextItem {
     // The text in a language of the platform's numbering; English for any language outside the
     // twelve. An empty cell stays empty: there is no falling back to English.
     const std::string& TextIn(SystemLanguage language) const;
+    // Whether the table has a column of its own for the language.
+    static bool HasColumn(SystemLanguage language);
 };
 
 }  // namespace aisle

@@ -63,6 +63,10 @@ void PickableObject::Take() {
     Player* player = Player::Instance(GetScene());
     aisle::PlayerObjectHolder* hands = player != nullptr ? player->PlayerObjectHolder() : nullptr;
     objectView = Handle<ObjectView>(hands != nullptr ? hands->TakeObject(*this) : nullptr);
+    // Taking the held object again has just released it, which freed its body; with no hand pose
+    // no move follows to make it kinematic again, and a free body with trigger colliders falls
+    // through the floor.
+    IsKinematic(true);
     StopAllRoutines();
     if (objectView) {
         StartRoutine(PickupAnimRoutine());
@@ -91,7 +95,13 @@ Routine PickableObject::PickupAnimRoutine() {
         const float t = std::clamp(1.0f - timer / pickAnimTime, 0.0f, 1.0f);
         const GameObject& target = pose->Owner();
         Owner().SetPosition(startPosition + (target.Position() - startPosition) * t);
-        Owner().SetRotation(glm::normalize(glm::lerp(startRotation, target.Rotation(), t)));
+        // q and -q are the same rotation; blending towards the one nearer the start keeps to the
+        // short way round (after a full turn of the player the pose's sign has flipped).
+        Quaternion end = target.Rotation();
+        if (glm::dot(startRotation, end) < 0.0f) {
+            end = -end;
+        }
+        Owner().SetRotation(glm::normalize(glm::lerp(startRotation, end, t)));
         timer -= GetScene().GetClock().DeltaTime();
         co_await WaitForEndOfFrame{};
     }

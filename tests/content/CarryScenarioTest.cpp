@@ -2,6 +2,7 @@
 // carry it out through the door, throw it, pick it up again and bin it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/AssetKinds.h"
@@ -167,6 +168,52 @@ TEST_F(CarryScenarioTest, CarryABoxOutThrowItPickItUpAgainAndBinIt) {
     Press(Key::E);
     EXPECT_EQ(Held(), nullptr);
     EXPECT_TRUE(boxObject.IsGone());
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);
+}
+
+// Out of the door and on: whichever way the player walks, jumping as it goes, the lot ends at a
+// fence and the player stays on the ground inside it.
+TEST_F(CarryScenarioTest, WalkingOnOutsideEndsAtTheLotsEdge) {
+    Door* door = Find<Door>("Entrance Door Left");
+    ASSERT_NE(door, nullptr);
+    const Vector3 doorway{1.9f, 0.0f, -8.1f};
+    WalkTo(doorway + Vector3{0.0f, 0.0f, 1.4f}, 0.3f);
+    LookAt(doorway + Vector3{0.0f, 1.2f, 0.0f});
+    Frame();
+    ASSERT_EQ(Pointed(), door);
+    Press(Key::E);
+    Frames(50);  // the swing
+    WalkTo(doorway + Vector3{0.0f, 0.0f, -1.0f}, 0.3f);
+
+    constexpr float kGroundTop = -0.1f;
+    // Straight out from the door, then along the front, then into the far corner.
+    for (const float turn : {0.0f, 90.0f, 135.0f, 180.0f}) {
+        Frame([&] { input->MoveMouse({turn * 10.0f, 0.0f}); });
+        float highest = -1e9f, lowest = 1e9f;
+        for (int frame = 0; frame < 900; ++frame) {  // 15 s: far past the lot's edge
+            Frame([&] {
+                input->PressKey(Key::W);
+                if (frame % 40 == 0)
+                    input->PressKey(Key::Space);
+                else
+                    input->ReleaseKey(Key::Space);
+            });
+            if (character->IsGrounded()) {
+                highest = std::max(highest, player->Position().y);
+                lowest = std::min(lowest, player->Position().y);
+            }
+            ASSERT_GT(player->Position().y, kGroundTop - 0.05f)
+                << "fell off, turn " << turn << " frame " << frame << " z " << player->Position().z;
+        }
+        Frame([&] { input->ReleaseKey(Key::W); });
+        Frames(40);  // down from the last jump
+        const Vector3 at = player->Position();
+        EXPECT_NEAR(at.y, kGroundTop, 1e-2f) << "turn " << turn;
+        EXPECT_NEAR(lowest, kGroundTop, 1e-2f) << "turn " << turn;
+        EXPECT_NEAR(highest, kGroundTop, 1e-2f) << "turn " << turn;  // never stood on the fence
+        EXPECT_LT(std::abs(at.x), 20.0f) << "turn " << turn;
+        EXPECT_LT(std::abs(at.z - -6.0f), 20.0f) << "turn " << turn;
+    }
     EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);
 }
 

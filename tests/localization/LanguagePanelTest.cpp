@@ -115,7 +115,7 @@ TEST_F(LanguagePanelTest, AToggleOutsideTheTwelveIsStoredMarkedAndShowsEnglish) 
     Choose(kJapanese);
     EXPECT_EQ(PlayerData::Language(), static_cast<int>(kJapanese));
     EXPECT_TRUE(Marked(kJapanese));
-    EXPECT_EQ(close.text, "Close");
+    EXPECT_EQ(close.text, "Close");  // on a German device too: the choice stands, in English
 }
 
 TEST_F(LanguagePanelTest, ALabelHiddenWhenThePanelStartedCatchesUpWhenShownAgain) {

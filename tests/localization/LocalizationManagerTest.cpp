@@ -80,6 +80,41 @@ TEST_F(LocalizationManagerTest, TheLanguageIsTheStoredChoiceOrElseTheSystemOne) 
     }
 }
 
+TEST_F(LocalizationManagerTest, AStoredLanguageOutsideTheTwelveIsLoggedOnceAndShowsEnglish) {
+    struct Case {
+        SystemLanguage system;
+        int stored;
+        const char* expected;
+    };
+    // The device's language does not come back: the choice stands, and the table has no column
+    // for it.
+    const Case cases[] = {
+        {SystemLanguage::German, 22, "Door"}, {SystemLanguage::Japanese, 22, "Door"},
+        {SystemLanguage::French, 0, "Door"},  {SystemLanguage::French, -1, "Door"},
+        {SystemLanguage::French, 40, "Door"}, {SystemLanguage::French, 999, "Door"},
+    };
+    for (const Case& c : cases) {
+        LocalizationManager::Bind(scene);
+        locale->SetSystemLanguage(c.system);
+        preferences->SetInt(PlayerData::kIsLanguageSelectedKey, 1);
+        preferences->SetInt(PlayerData::kLanguageKey, c.stored);
+        ScopedLogCapture log;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(LocalizationManager::GetText("door"), c.expected) << c.stored;
+        }
+        EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 1) << c.stored;
+        EXPECT_TRUE(log.Sink().Contains(std::to_string(c.stored))) << c.stored;
+        // What is stored stays as it is: the game only declines to use it.
+        EXPECT_EQ(preferences->GetInt(PlayerData::kLanguageKey), c.stored);
+    }
+
+    // A language of the table is used as chosen, without a word.
+    preferences->SetInt(PlayerData::kLanguageKey, 30);
+    ScopedLogCapture log;
+    EXPECT_EQ(LocalizationManager::GetText("door"), "Дверь");
+    EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 0);
+}
+
 TEST_F(LocalizationManagerTest, EmptyCellsStayEmptyAndTheFirstOfTwoRowsWins) {
     locale->SetSystemLanguage(SystemLanguage::German);
     EXPECT_EQ(LocalizationManager::GetText("bin"), "");

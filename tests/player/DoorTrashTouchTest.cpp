@@ -21,6 +21,18 @@ protected:
         return object.AddComponent<Door>(
             InteractableObject::Settings{.objectData = &doorKind, .interactable = interactable});
     }
+
+    // The touch selection through the player's view, with the debug line it writes.
+    TextLabel& AddTouchController() {
+        Camera& camera = *eye->GetComponent<Camera>();
+        scene.CreateObject("touch").AddComponent<TouchController>(Handle<Camera>(camera));
+        auto& debug = scene.CreateObject("debug").AddComponent<TextLabel>();
+        UIText& debugText = debug.Owner().AddComponent<UIText>();
+        scene.CreateObject("UI 2").AddComponent<UIManager>(
+            UIManager::Settings{.gamePanel = Handle<GamePanel>(UIManager::Instance()->GamePanel()),
+                                .debugText = Handle<UIText>(debugText)});
+        return debug;
+    }
 };
 
 TEST_F(DoorTrashTouchTest, EachUseSwingsTheDoorTheOtherWayWithItsSound) {
@@ -70,13 +82,7 @@ TEST_F(DoorTrashTouchTest, TheBinDestroysWhateverIsCarried) {
 }
 
 TEST_F(DoorTrashTouchTest, OnlyABeginningFirstTouchOnATouchableObjectInteracts) {
-    Camera& camera = *eye->GetComponent<Camera>();
-    scene.CreateObject("touch").AddComponent<TouchController>(Handle<Camera>(camera));
-    auto& debug = scene.CreateObject("debug").AddComponent<TextLabel>();
-    UIText& debugText = debug.Owner().AddComponent<UIText>();
-    scene.CreateObject("UI 2").AddComponent<UIManager>(
-        UIManager::Settings{.gamePanel = Handle<GamePanel>(UIManager::Instance()->GamePanel()),
-                            .debugText = Handle<UIText>(debugText)});
+    TextLabel& debug = AddTouchController();
 
     int touchedTouchable = 0, touchedOther = 0;
     auto& touchable = Place<InteractableObject>(
@@ -104,6 +110,62 @@ TEST_F(DoorTrashTouchTest, OnlyABeginningFirstTouchOnATouchableObjectInteracts) 
     Frame([&] { input->BeginTouch(1, middle); });
     Frame([&] { input->EndTouch(1); });
     EXPECT_EQ(touchedOther, 0);  // not marked touchable
+}
+
+// A quick tap, a finger or a click that goes down and up between two frames, is the tap that
+// serves the register.
+TEST_F(DoorTrashTouchTest, ATapThatBeginsAndEndsWithinOneFrameStillInteracts) {
+    AddTouchController();
+    int touched = 0;
+    auto& touchable = Place<InteractableObject>(
+        "touchable", {0.0f, 1.6f, 3.0f},
+        InteractableObject::Settings{.objectData = &crateKind, .isTouchable = true});
+    touchable.OnInteract.Attach([&] { ++touched; });
+    LookAt(touchable.Owner().Position());
+    Frames(2);
+    const Vector2 middle{640.0f, 360.0f};
+
+    struct Tap {
+        const char* name;
+        std::function<void()> devices;
+    };
+    const Tap taps[] = {
+        {"finger",
+         [&] {
+             input->BeginTouch(3, middle);
+             input->EndTouch(3);
+         }},
+        {"click",
+         [&] {
+             input->SetMousePosition(middle);
+             input->PressMouseButton(MouseButton::Left);
+             input->ReleaseMouseButton(MouseButton::Left);
+         }},
+    };
+    for (const Tap& tap : taps) {
+        touched = 0;
+        Frame(tap.devices);
+        EXPECT_EQ(touched, 1) << tap.name;
+        Frames(2);
+        EXPECT_EQ(touched, 1) << tap.name << " counts once";
+    }
+
+    // Two quick taps of one finger in two frames running are two taps.
+    touched = 0;
+    for (int i = 0; i < 2; ++i) {
+        Frame([&] {
+            input->BeginTouch(5, middle);
+            input->EndTouch(5);
+        });
+    }
+    EXPECT_EQ(touched, 2);
+
+    // A finger held from an earlier frame and lifted now is no new tap.
+    touched = 0;
+    Frame([&] { input->BeginTouch(4, middle); });
+    Frame([&] { input->EndTouch(4); });
+    Frame();
+    EXPECT_EQ(touched, 1);
 }
 
 }  // namespace

@@ -28,6 +28,27 @@ private:
     }
 };
 
+// Another script of the frame: it may turn the view as well, and reads the camera in its update.
+class ViewScript : public Component {
+public:
+    static constexpr int kFrameOrder = 200;  // after the character has had its input
+
+    ViewScript(FirstPersonCharacter& character, GameObject& camera)
+        : character(character), camera(camera) {}
+
+    float extraPitch = 0.0f;
+    Quaternion seen{1.0f, 0.0f, 0.0f, 0.0f};
+
+    void OnUpdate() override {
+        character.AddPitchInput(extraPitch, -80.0f, 80.0f);
+        seen = camera.Rotation();
+    }
+
+private:
+    FirstPersonCharacter& character;  // the test's objects outlive the script
+    GameObject& camera;
+};
+
 class MovementInputTest : public PlayerFixture {
 protected:
     FirstPersonCharacter* character = nullptr;
@@ -89,6 +110,36 @@ TEST_F(MovementInputTest, WithoutInvertingTheMouseSignIsThePitchSign) {
     Build({.invertLook = false});
     Frame([&] { input->MoveMouse({0.0f, 30.0f}); });
     EXPECT_FLOAT_EQ(character->Pitch(), 3.0f);
+}
+
+TEST_F(MovementInputTest, ThePitchOfAFrameReachesTheCameraOnceAfterTheFramesUpdates) {
+    Build();
+    ViewScript& script = scene.CreateObject("script").AddComponent<ViewScript>(*character, *eye);
+    Frame();
+    // Positive looks down.
+    const auto pitchOf = [](const Quaternion& rotation) {
+        return glm::degrees(std::asin(-(rotation * kVectorForward).y));
+    };
+
+    // Mouse down 3 degrees (inverted: the view tilts down) and 10 more from the script.
+    script.extraPitch = 10.0f;
+    Frame([&] { input->MoveMouse({0.0f, -30.0f}); });
+    EXPECT_FLOAT_EQ(character->Pitch(), 13.0f);
+    EXPECT_NEAR(pitchOf(script.seen), 0.0f, 1e-3f);  // every update of the frame saw one view
+    EXPECT_NEAR(pitchOf(eye->Rotation()), 13.0f, 1e-3f);
+
+    // Two inputs past the limit in one frame: the camera shows the limit.
+    script.extraPitch = 50.0f;
+    Frame([&] { input->MoveMouse({0.0f, -500.0f}); });
+    EXPECT_FLOAT_EQ(character->Pitch(), 80.0f);
+    EXPECT_NEAR(pitchOf(script.seen), 13.0f, 1e-3f);
+    EXPECT_NEAR(pitchOf(eye->Rotation()), 80.0f, 1e-2f);
+
+    // No input: the view stays.
+    script.extraPitch = 0.0f;
+    Frame();
+    EXPECT_NEAR(pitchOf(script.seen), 80.0f, 1e-2f);
+    EXPECT_NEAR(pitchOf(eye->Rotation()), 80.0f, 1e-2f);
 }
 
 TEST_F(MovementInputTest, TheKeyboardJumpsOnThePressAndTouchWhileHeld) {

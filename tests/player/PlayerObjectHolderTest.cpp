@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "player/PlayerFixture.h"
 
@@ -126,11 +129,114 @@ TEST_F(PlayerObjectHolderTest, AColliderDestroyedWhileCarriedIsSkipped) {
     EXPECT_FALSE(fresh.Owner().GetComponent<Collider>()->IsTrigger());
 }
 
-TEST_F(PlayerObjectHolderTest, TheFirstOfTwoPosesOfOneKindIsUsed) {
-    GameObject& second = scene.CreateObject("second pose", hands);
-    second.AddComponent<ObjectView>(&crateKind);
-    ObjectsViewManager& views = *player->GetComponent<ObjectsViewManager>();
-    EXPECT_EQ(views.GetObjectView("crate"), pose->GetComponent<ObjectView>());
+TEST_F(PlayerObjectHolderTest, TheFirstOfTwoPosesOfOneKindIsUsedAndBothAreKept) {
+    // A rig of its own, so that both poses are there when the manager collects them.
+    ObjectData shelfKind{"shelf", "Shelf"};
+    GameObject* first = nullptr;
+    GameObject* second = nullptr;
+    GameObject* other = nullptr;
+    ObjectsViewManager* views = nullptr;
+    {
+        Scene::BuildScope scope(scene);
+        GameObject& rig = scene.CreateObject("rig");
+        first = &scene.CreateObject("first crate pose", &rig);
+        first->AddComponent<ObjectView>(&crateKind);
+        other = &scene.CreateObject("shelf pose", &rig);
+        other->AddComponent<ObjectView>(&shelfKind);
+        second = &scene.CreateObject("second crate pose", &rig);
+        second->AddComponent<ObjectView>(&crateKind);
+        views = &rig.AddComponent<ObjectsViewManager>();
+    }
+    EXPECT_EQ(views->GetObjectView("crate"), first->GetComponent<ObjectView>());
+    EXPECT_EQ(views->GetObjectView("Crate"), nullptr);  // names compare exactly
+
+    // Showing a kind shows every pose of it, the second one too, and hides the rest.
+    views->HideAll();
+    views->ShowObjectView("crate");
+    EXPECT_TRUE(first->ActiveSelf());
+    EXPECT_TRUE(second->ActiveSelf());
+    EXPECT_FALSE(other->ActiveSelf());
+
+    // With the first one gone, the second one is the pose of the kind.
+    scene.Destroy(*first);
+    Frame();
+    EXPECT_EQ(views->GetObjectView("crate"), second->GetComponent<ObjectView>());
+}
+
+// The angle between two rotations in degrees, whichever sign their quaternions have.
+float AngleBetween(const Quaternion& a, const Quaternion& b) {
+    const float dot = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
+    return glm::degrees(2.0f * std::acos(dot));
+}
+
+TEST_F(PlayerObjectHolderTest, TheMoveBlendsPositionAndRotationFromWhereItLayToThePose) {
+    PickableObject& crate = Crate({0.0f, 0.2f, 1.0f}, 0.2f);
+    GameObject& object = crate.Owner();
+    object.SetRotation(EulerDegrees(0.0f, 90.0f, 0.0f));
+    const Vector3 start = object.Position();
+    const Vector3 end = pose->Position();
+    ASSERT_LT(AngleBetween(pose->Rotation(), Quaternion(1.0f, 0.0f, 0.0f, 0.0f)), 1e-3f);
+    struct Step {
+        int frames;  // frames run since the take; each is a twelfth of the 0.2 s move
+        float t;
+        float yaw;  // the two ends are 90 degrees apart: halfway is halfway round
+    };
+    const Step steps[] = {{0, 0.0f, 90.0f}, {6, 0.5f, 45.0f}, {12, 1.0f, 0.0f}};
+    crate.Interact();
+    int run = 0;
+    for (const Step& step : steps) {
+        Frames(step.frames - run);
+        run = step.frames;
+        EXPECT_NEAR(glm::distance(object.Position(), start + (end - start) * step.t), 0.0f, 1e-3f)
+            << "after " << step.frames << " frames";
+        EXPECT_LT(AngleBetween(object.Rotation(), EulerDegrees(0.0f, step.yaw, 0.0f)), 0.1f)
+            << "after " << step.frames << " frames";
+    }
+}
+
+TEST_F(PlayerObjectHolderTest, AfterAFullTurnTheCrateTurnsTheShortWayIntoTheHands) {
+    // Turned round once in small steps, as the mouse does it: the same facing as before, but
+    // its quaternion has the opposite sign.
+    for (int i = 0; i < 36; ++i) {
+        player->SetRotation(glm::angleAxis(glm::radians(10.0f), kVectorUp) * player->Rotation());
+    }
+    ASSERT_LT(player->Rotation().w, 0.0f);
+    PickableObject& crate = Crate({0.0f, 0.2f, 1.0f});
+    GameObject& object = crate.Owner();
+    object.SetRotation(EulerDegrees(0.0f, 20.0f, 0.0f));
+    const Quaternion start = object.Rotation();
+    const Quaternion end = pose->Rotation();
+    const float apart = AngleBetween(start, end);
+    ASSERT_NEAR(apart, 20.0f, 0.1f);
+
+    crate.Interact();
+    for (int frame = 0; frame <= 12; ++frame) {
+        EXPECT_LE(AngleBetween(object.Rotation(), start), apart + 2.0f) << "frame " << frame;
+        EXPECT_LE(AngleBetween(object.Rotation(), end), apart + 2.0f) << "frame " << frame;
+        Frame();
+    }
+    EXPECT_LT(AngleBetween(object.Rotation(), end), 0.1f);
+}
+
+TEST_F(PlayerObjectHolderTest, TakingAgainAKindWithoutAHandPoseKeepsItCarried) {
+    ObjectData stranger{"stranger", "Stranger"};
+    GameObject& object = scene.CreateObject("stranger");
+    object.SetPosition({0.0f, 0.2f, 1.0f});
+    object.AddComponent<Rigidbody>();
+    object.AddComponent<Collider>(Collider::Settings{.size = {0.4f, 0.4f, 0.4f}});
+    auto& odd = object.AddComponent<PickableObject>(
+        PickableObject::Settings{.usable = {.objectData = &stranger}});
+    Frames(10);  // at rest on the floor
+    const Vector3 before = object.Position();
+    ScopedLogCapture log;
+    odd.Interact();
+    odd.Interact();  // released and taken again at once
+    EXPECT_EQ(holder->PickableObject(), &odd);
+    EXPECT_TRUE(IsCarried(odd));
+    Frames(60);
+    EXPECT_TRUE(IsCarried(odd));
+    EXPECT_EQ(object.Parent(), hands);
+    EXPECT_NEAR(glm::distance(object.Position(), before), 0.0f, 1e-4f);  // it does not fall
 }
 
 }  // namespace

@@ -60,6 +60,15 @@ void FirstPersonCharacter::AddPitchInput(float degrees, float lowerLimit, float 
         return;
     }
     pitch = std::clamp(pitch + degrees, lowerLimit, upperLimit);
+    pitchChanged = true;
+}
+
+void FirstPersonCharacter::OnLateUpdate() {
+    // Only after input: a view that a script aims by itself is left alone.
+    if (!pitchChanged) {
+        return;
+    }
+    pitchChanged = false;
     if (GameObject* pivot = PitchPivot()) {
         pivot->SetLocalRotation(glm::angleAxis(glm::radians(pitch), kVectorRight));
     }

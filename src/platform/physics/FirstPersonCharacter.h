@@ -64,7 +64,9 @@ public:
 
     // Turns the character about the world's up axis; positive turns right.
     void AddYawInput(float degrees);
-    // Tilts the view; positive looks down, clamped to minPitch..maxPitch.
+    // Tilts the view; positive looks down, clamped to minPitch..maxPitch. The pitch pivot takes
+    // the frame's sum once, after every update of the frame (OnLateUpdate), so all scripts of a
+    // frame see the same view, whichever of them ran before the input.
     void AddPitchInput(float degrees);
     // The same within the given limits, in degrees; no input changes nothing.
     void AddPitchInput(float degrees, float lowerLimit, float upperLimit);
@@ -89,6 +91,7 @@ public:
 
     void OnCreated() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
 private:
     CharacterController* Controller() const;
@@ -99,6 +102,7 @@ private:
     Vector3 movementDirection{0.0f};
     Vector3 velocity{0.0f};
     float pitch = 0.0f;
+    bool pitchChanged = false;  // since the pivot last took it
     bool jumpRequested = false;
     bool jumping = false;
     bool wantsToCrouch = false;

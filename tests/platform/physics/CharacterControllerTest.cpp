@@ -243,12 +243,14 @@ TEST(CharacterController, TurnsAndClampsThePitch) {
     store.character.AddPitchInput(50.0f);
     store.character.AddPitchInput(50.0f);
     EXPECT_FLOAT_EQ(store.character.Pitch(), 80.0f);
+    store.scene.RunFrame(kFrame);  // the view takes the pitch after the frame's updates
     EXPECT_NEAR(glm::dot(store.pivot.Forward(), -kVectorUp), std::sin(glm::radians(80.0f)), 1e-5f);
     // Pitching leaves the walking directions flat.
     EXPECT_NEAR(store.character.GetForwardVector().y, 0.0f, 1e-6f);
     EXPECT_NEAR(store.character.GetForwardVector().x, 1.0f, 1e-5f);
     store.character.AddPitchInput(-500.0f);
     EXPECT_FLOAT_EQ(store.character.Pitch(), -80.0f);
+    store.scene.RunFrame(kFrame);
     EXPECT_GT(store.pivot.Forward().y, 0.98f);
 }
 
