@@ -17,6 +17,8 @@ namespace {
 // A small asset kind standing in for the game's catalogues.
 class Crate : public DataAsset {
 public:
+    static constexpr const char* kUniqueMember = "label";
+
     std::string label;
     float price = 0.0f;
     int capacity = 1;
@@ -208,6 +210,36 @@ TEST_F(AssetRegistryTest, ValuesAtTheEdgesOfTheirFieldsLoadExactly) {
     EXPECT_EQ(plain->slots, 7);
     EXPECT_EQ(plain->depth, 2.0f);  // a whole number is a fine real number
     EXPECT_TRUE(plain->rows.empty());
+}
+
+TEST_F(AssetRegistryTest, ANameTakenByAnEarlierFileOfTheKindIsAnErrorNamingBoth) {
+    Write("Crate/apples.json", R"({"label": "fruit", "price": 1.5})");
+    Write("Crate/pears.json", R"({"label": "fruit", "price": 2})");
+    Write("Crate/plums.json", R"({"label": "plums", "price": 3})");
+    Write("Crate/quinces.json", R"({"label": "fruit", "price": 4})");
+    // Another kind may use the same name; Bay declares no unique member at all.
+    Write("Bay/fruit.json", R"({"slots": 1})");
+    ScopedLogCapture log;
+    const auto report = registry.LoadAll(root);
+    EXPECT_EQ(report.loaded, 3);
+    ASSERT_EQ(report.errors.size(), 2u);
+    const std::string first = (root / "Crate/apples.json").string();
+    for (const char* later : {"Crate/pears.json", "Crate/quinces.json"}) {
+        SCOPED_TRACE(later);
+        const std::string file = (root / later).string();
+        const auto it = std::find_if(report.errors.begin(), report.errors.end(),
+                                     [&](auto& e) { return e.starts_with(file + ":"); });
+        ASSERT_NE(it, report.errors.end());
+        EXPECT_NE(it->find("label \"fruit\" is already taken by " + first), std::string::npos)
+            << *it;
+        EXPECT_TRUE(log.Sink().Contains(*it));
+    }
+    // The first stays, whole; the later ones are left out.
+    ASSERT_NE(registry.Find<Crate>("Crate", "apples"), nullptr);
+    EXPECT_FLOAT_EQ(registry.Find<Crate>("Crate", "apples")->price, 1.5f);
+    EXPECT_FALSE(registry.Contains("Crate", "pears"));
+    EXPECT_FALSE(registry.Contains("Crate", "quinces"));
+    EXPECT_TRUE(registry.Contains("Crate", "plums"));
 }
 
 TEST_F(AssetRegistryTest, LookingUpAnUnknownAssetLogsAndGivesNothing) {
