@@ -45,7 +45,7 @@ bool AssetRegistry::LoadFile(std::string_view kind, const std::filesystem::path&
         error = "a " + std::string(kind) + " asset \"" + id + "\" is already loaded";
         return false;
     }
-    // Read well, so the member, when the asset has it, is of the type the kind reads.
+    // The file read cleanly, so a unique name it holds is the string the kind read.
     if (!entry.uniqueMember.empty()) {
         if (auto member = document.find(entry.uniqueMember);
             member != document.end() && member->is_string()) {

@@ -20,10 +20,10 @@ namespace aisle {
 // "milk"). A file that cannot be read, is not JSON, lacks a member, or sits in the folder of no
 // known kind is reported with its path and the problem and is not loaded at all; the others load.
 //
-// A kind whose assets carry a name that must be unique among them declares the member holding it
-// (`static constexpr const char* kUniqueMember = "...";`). A second file of the kind with a name
-// already taken is an error naming both files and is left out; the first one loaded (files load
-// in path order) stays.
+// A kind whose assets carry a name that must be unique among them declares the string member
+// that holds it (`static constexpr const char* kUniqueMember = "...";`). A later file of the kind
+// with a name already taken is an error naming both files and is left out; the first one loaded
+// (files load in path order) stays.
 class AssetRegistry {
 public:
     // The kinds must be known before loading.

@@ -39,7 +39,8 @@ public:
     // A new empty object, active, under the parent or at the root.
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // A fresh copy of a named template placed at a world pose; its components' OnCreated hooks have
-    // run when this returns. nullptr, with an error, for an unknown name.
+    // run when this returns. nullptr, with an error, for an unknown name or a parent whose destroy
+    // is pending (nothing joins an object on its way out).
     GameObject* Instantiate(std::string_view templateName, const Vector3& position,
                             const Quaternion& rotation, GameObject* parent = nullptr);
 
