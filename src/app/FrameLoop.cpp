@@ -61,6 +61,21 @@ int FrameLoop::Run(const Options& options) {
         return 2;
     }
 
+    // Input: a script when one is given (always in headless runs), else the window's devices. A
+    // script that cannot be read is a bad option, refused before anything is set up.
+    std::unique_ptr<InputBackend> inputBackend;
+    if (!options.inputFile.empty()) {
+        std::string error;
+        inputBackend = ScriptedInputBackend::Load(options.inputFile, error);
+        if (!inputBackend) {
+            std::fprintf(stderr, "aisle: %s\n", error.c_str());
+            return 2;
+        }
+    } else if (options.headless) {
+        std::string unused;
+        inputBackend = ScriptedInputBackend::Parse("", "", unused);
+    }
+
     const std::filesystem::path saveDir =
         options.saveDir.empty() ? DefaultSaveDir() : std::filesystem::path(options.saveDir);
     std::error_code ec;
@@ -73,20 +88,6 @@ int FrameLoop::Run(const Options& options) {
     if (!Log::OpenFile((saveDir / "aisle.log").string())) {
         Log::Warning("The log file in {} cannot be written; logging to the terminal only",
                      saveDir.string());
-    }
-
-    // Input: a script when one is given (always in headless runs), else the window's devices.
-    std::unique_ptr<InputBackend> inputBackend;
-    if (!options.inputFile.empty()) {
-        std::string error;
-        inputBackend = ScriptedInputBackend::Load(options.inputFile, error);
-        if (!inputBackend) {
-            std::fprintf(stderr, "aisle: %s\n", error.c_str());
-            return 2;
-        }
-    } else if (options.headless) {
-        std::string unused;
-        inputBackend = ScriptedInputBackend::Parse("", "", unused);
     }
 
     std::unique_ptr<Window> window;

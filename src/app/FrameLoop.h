@@ -10,7 +10,7 @@ class FrameLoop {
 public:
     // The process's exit status: 0 after a normal end; 1 when the game could not start or the
     // screenshot could not be written; 2 for options that do not go together or an input file
-    // that does not parse.
+    // that cannot be read (a folder too) or does not parse.
     static int Run(const Options& options);
 };
 

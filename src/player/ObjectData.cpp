@@ -5,7 +5,7 @@
 namespace aisle {
 
 void ObjectData::Read(AssetReader& reader) {
-    reader.Required("uniqueName", uniqueName);
+    reader.Required(kUniqueMember, uniqueName);
     reader.Optional("displayedName", displayedName);
 }
 

@@ -11,6 +11,8 @@ namespace aisle {
 class ObjectData : public DataAsset {
 public:
     static constexpr const char* kKind = "ObjectData";
+    // Each kind of object has its own name: two files with one name are an error.
+    static constexpr const char* kUniqueMember = "uniqueName";
 
     ObjectData() = default;
     ObjectData(std::string uniqueName, std::string displayedName)

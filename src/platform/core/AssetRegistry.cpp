@@ -30,7 +30,8 @@ bool AssetRegistry::LoadFile(std::string_view kind, const std::filesystem::path&
         return false;
     }
     // The asset is read into a fresh object and only registered whole.
-    std::shared_ptr<DataAsset> asset = factory->second();
+    Kind& entry = factory->second;
+    std::shared_ptr<DataAsset> asset = entry.make();
     try {
         AssetReader reader(document);
         asset->Read(reader);
@@ -43,6 +44,19 @@ bool AssetRegistry::LoadFile(std::string_view kind, const std::filesystem::path&
     if (Contains(kind, id)) {
         error = "a " + std::string(kind) + " asset \"" + id + "\" is already loaded";
         return false;
+    }
+    // The file read cleanly, so a unique name it holds is the string the kind read.
+    if (!entry.uniqueMember.empty()) {
+        if (auto member = document.find(entry.uniqueMember);
+            member != document.end() && member->is_string()) {
+            const std::string uniqueName = member->get<std::string>();
+            if (auto taken = entry.fileOfName.find(uniqueName); taken != entry.fileOfName.end()) {
+                error = entry.uniqueMember + " \"" + uniqueName + "\" is already taken by " +
+                        taken->second;
+                return false;
+            }
+            entry.fileOfName.emplace(uniqueName, file.string());
+        }
     }
     Add(kind, std::move(id), std::move(asset));
     return true;

@@ -19,13 +19,23 @@ namespace aisle {
 // Each kind lives in the folder of its name (Assets/Data/ProductSO/milk.json is the ProductSO
 // "milk"). A file that cannot be read, is not JSON, lacks a member, or sits in the folder of no
 // known kind is reported with its path and the problem and is not loaded at all; the others load.
+//
+// A kind whose assets carry a name that must be unique among them declares the string member
+// that holds it (`static constexpr const char* kUniqueMember = "...";`). A later file of the kind
+// with a name already taken is an error naming both files and is left out; the first one loaded
+// (files load in path order) stays.
 class AssetRegistry {
 public:
     // The kinds must be known before loading.
     template <typename T>
     void RegisterKind(std::string kind) {
         static_assert(std::is_base_of_v<DataAsset, T>);
-        kinds[std::move(kind)] = [] { return std::make_shared<T>(); };
+        Kind entry;
+        entry.make = [] { return std::make_shared<T>(); };
+        if constexpr (requires { T::kUniqueMember; }) {
+            entry.uniqueMember = T::kUniqueMember;
+        }
+        kinds[std::move(kind)] = std::move(entry);
     }
 
     struct LoadReport {
@@ -69,9 +79,15 @@ public:
     void Add(std::string_view kind, std::string id, std::shared_ptr<DataAsset> asset);
 
 private:
+    struct Kind {
+        std::function<std::shared_ptr<DataAsset>()> make;
+        std::string uniqueMember;  // empty: the kind's names need not be unique
+        std::map<std::string, std::string, std::less<>> fileOfName;  // the files loaded so far
+    };
+
     DataAsset* FindAsset(std::string_view kind, std::string_view id) const;
 
-    std::map<std::string, std::function<std::shared_ptr<DataAsset>()>, std::less<>> kinds;
+    std::map<std::string, Kind, std::less<>> kinds;
     std::map<std::string, std::map<std::string, std::shared_ptr<DataAsset>, std::less<>>,
              std::less<>>
         assets;

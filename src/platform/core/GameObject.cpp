@@ -37,6 +37,9 @@ bool GameObject::IsDestroyRequested() const {
 }
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorldPose) {
+    if (scene->RefusesMove(*this, newParent)) {
+        return;
+    }
     if (newParent == parent) {
         return;
     }

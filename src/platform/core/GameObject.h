@@ -45,6 +45,8 @@ public:
     // outlives its parent.
     GameObject* Parent() const { return parent; }
     // Moves the object under a new parent (nullptr: the scene root), keeping its world pose.
+    // Refused, with an error, under a parent whose destroy is pending and for an object that is
+    // going with its parent, so that everything that goes hears its goodbyes exactly once.
     void SetParent(GameObject* newParent, bool keepWorldPose = true);
     std::size_t ChildCount() const { return children.size(); }
     GameObject& Child(std::size_t index) const { return *children.at(index); }

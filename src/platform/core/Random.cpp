@@ -1,5 +1,7 @@
 #include "platform/core/Random.h"
 
+#include <cmath>
+
 namespace aisle {
 
 Random::Random(std::uint64_t seed) {
@@ -39,7 +41,11 @@ float Random::Value() {
 }
 
 float Random::Range(float min, float max) {
-    return min + (max - min) * Value();
+    // In double, where the span of any two floats is finite, and through std::lerp, which gives
+    // both ends exactly and never steps past them; rounding back to float then cannot either.
+    // In float, min + (max - min) * 1 can land a step above max, and the span can be infinite.
+    return static_cast<float>(
+        std::lerp(static_cast<double>(min), static_cast<double>(max), Value()));
 }
 
 }  // namespace aisle

@@ -33,6 +33,12 @@ GameObject* Scene::Instantiate(std::string_view templateName, const Vector3& pos
         Log::Error("There is no template \"{}\"", templateName);
         return nullptr;
     }
+    if (parent != nullptr && DestroyPending(*parent)) {
+        // Refused before the factory runs, so nothing of the copy ever comes to life.
+        Log::Error("\"{}\" was not made under \"{}\": that is being destroyed", templateName,
+                   parent->Name());
+        return nullptr;
+    }
     BuildScope scope(*this);
     GameObject& root = (*factory)(*this);
     if (parent != nullptr) {
@@ -56,6 +62,29 @@ void Scene::Destroy(Component& component) {
     }
     component.destroyRequested = true;
     destroyRequests.push_back({{}, Handle<Component>(component)});
+}
+
+bool Scene::DestroyPending(const GameObject& object) {
+    // The destroy pass marks every object of a doomed tree; a request marks only its own object.
+    return object.destroyed || object.IsDestroyRequested();
+}
+
+bool Scene::RefusesMove(const GameObject& object, const GameObject* newParent) const {
+    if (newParent == object.parent) {
+        return false;  // staying put changes nothing
+    }
+    if (newParent != nullptr && DestroyPending(*newParent)) {
+        Log::Error("\"{}\" cannot move under \"{}\": that is being destroyed", object.Name(),
+                   newParent->Name());
+        return true;
+    }
+    // An object asked to go itself takes its request along; one going with a parent cannot leave.
+    if (object.parent != nullptr && DestroyPending(*object.parent)) {
+        Log::Error("\"{}\" cannot leave \"{}\": it is being destroyed with it", object.Name(),
+                   object.parent->Name());
+        return true;
+    }
+    return false;
 }
 
 Scene::BuildScope::BuildScope(Scene& scene) : scene(scene) {

@@ -40,7 +40,8 @@ public:
     // A new empty object, active, under the parent or at the root.
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // A fresh copy of a named template placed at a world pose; its components' OnCreated hooks have
-    // run when this returns. nullptr, with an error, for an unknown name.
+    // run when this returns. nullptr, with an error, for an unknown name or a parent whose destroy
+    // is pending (nothing joins an object on its way out).
     GameObject* Instantiate(std::string_view templateName, const Vector3& position,
                             const Quaternion& rotation, GameObject* parent = nullptr);
 
@@ -127,6 +128,13 @@ private:
     void OnComponentAdded(Component& component);
     void OnActiveChanged(GameObject& object);
     void OnEnabledChanged(Component& component);
+    // Whether the object's destroy is pending: asked for (itself or through a parent), or under
+    // way in this frame's destroy pass.
+    static bool DestroyPending(const GameObject& object);
+    // True, with an error naming both objects, when moving the object under the new parent would
+    // give a dying object a new child or take an object out from under a dying one: either would
+    // free a live object without its goodbyes, or keep a dead one.
+    bool RefusesMove(const GameObject& object, const GameObject* newParent) const;
 
     void Awaken(const std::vector<Component*>& components);
     void Activate(Component& component);

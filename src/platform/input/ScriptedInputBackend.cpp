@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -129,14 +130,28 @@ std::unique_ptr<ScriptedInputBackend> ScriptedInputBackend::Parse(const std::str
 
 std::unique_ptr<ScriptedInputBackend> ScriptedInputBackend::Load(const std::string& path,
                                                                  std::string& error) {
+    // A folder opens as a file does and then reads as nothing: a run would play on with no input.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": is a folder, not a file of scripted input";
+        return nullptr;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = path + ": cannot be read";
         return nullptr;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path, error);
+    std::string text;
+    char buffer[4096];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(file.gcount()));
+    }
+    // A failed read sets bad; the end of the file only sets eof (an empty script is fine).
+    if (file.bad()) {
+        error = path + ": cannot be read";
+        return nullptr;
+    }
+    return Parse(text, path, error);
 }
 
 void ScriptedInputBackend::Poll(Input& input) {

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "app/FrameLoop.h"
+#include "support/TemporaryFolder.h"
+
+namespace aisle {
+namespace {
+
+// An --input that names no readable script must stop the run as a bad option does, not play on
+// with no input at all: a scenario that silently reads nothing passes without testing anything.
+TEST(FrameLoop, InputThatCannotBeReadIsABadOption) {
+    testing::TemporaryFolder folder{"aisle-frameloop"};
+    const std::filesystem::path saveDir = folder.Path() / "save";
+    const std::string inputs[] = {
+        folder.Path().string(),                     // a folder
+        "/proc/self/mem",                           // opens, but every read fails
+        (folder.Path() / "absent.input").string(),  // not there at all
+    };
+    for (const std::string& input : inputs) {
+        SCOPED_TRACE(input);
+        Options options;
+        options.headless = true;
+        options.frames = 1;
+        options.saveDir = saveDir.string();
+        options.inputFile = input;
+        ::testing::internal::CaptureStderr();
+        const int status = FrameLoop::Run(options);
+        const std::string printed = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+        EXPECT_TRUE(printed.starts_with("aisle: " + input + ": ")) << printed;
+        // Refused before anything was set up.
+        EXPECT_FALSE(std::filesystem::exists(saveDir));
+    }
+}
+
+}  // namespace
+}  // namespace aisle
