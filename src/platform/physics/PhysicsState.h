@@ -16,6 +16,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/DynamicsWorld.h"
 
 namespace aisle {
 
@@ -124,7 +125,7 @@ struct PhysicsState {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
 
     std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliders;
