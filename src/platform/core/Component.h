@@ -31,11 +31,12 @@ struct Collision;
 //    override one are called for it, in their class's kFrameOrder and then in creation order.
 //  - OnTriggerEnter, OnCollisionEnter, OnPointerPress: contacts and presses on its object's
 //    colliders.
-//  - OnTransformChanged: its object's world pose may have changed (the object, a parent or any
-//    ancestor moved, turned or was scaled, or the object moved in the tree), inside the call that
-//    changed it. OnLayerChanged: its object's layer changed. Only classes that override one are
-//    told. They are for taking note (physics marks a collider to sync); moving or creating
-//    objects from them is not allowed.
+//  - OnTransformChanged: its object's world pose may have changed (the object or an ancestor
+//    moved, turned or was scaled, or the object moved in the tree), inside the call that changed
+//    it. Once told, it is not told again until something reads the object's world pose, so a
+//    listener reads the pose when it acts on the news. OnLayerChanged: its object's layer
+//    changed. Only classes that override one are told. Both are for taking note (physics marks a
+//    collider to sync); moving or creating objects from them is not allowed.
 //  - OnDestroyed: once, at the end of the frame in which it or its object was destroyed, after
 //    OnDeactivated. Handles to it answer "gone" right after.
 //
