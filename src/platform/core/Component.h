@@ -31,6 +31,12 @@ struct Collision;
 //    override one are called for it, in their class's kFrameOrder and then in creation order.
 //  - OnTriggerEnter, OnCollisionEnter, OnPointerPress: contacts and presses on its object's
 //    colliders.
+//  - OnTransformChanged: its object's world pose may have changed (the object or an ancestor
+//    moved, turned or was scaled, or the object moved in the tree), inside the call that changed
+//    it. Once told, it is not told again until something reads the object's world pose, so a
+//    listener reads the pose when it acts on the news. OnLayerChanged: its object's layer
+//    changed. Only classes that override one are told. Both are for taking note (physics marks a
+//    collider to sync); moving or creating objects from them is not allowed.
 //  - OnDestroyed: once, at the end of the frame in which it or its object was destroyed, after
 //    OnDeactivated. Handles to it answer "gone" right after.
 //
@@ -72,6 +78,8 @@ public:
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
     virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
     virtual void OnPointerPress() {}
+    virtual void OnTransformChanged() {}
+    virtual void OnLayerChanged() {}
     virtual void OnDeactivated() {}
     virtual void OnDestroyed() {}
 
@@ -90,7 +98,8 @@ private:
     bool awaitingBuild = false;  // added inside an open build scope
     bool destroyRequested = false;
     bool destroyed = false;
-    std::uint8_t ticks = 0;  // which per-frame hooks the class overrides (Scene::Tick bits)
+    std::uint8_t ticks = 0;    // which per-frame hooks the class overrides (Scene::Tick bits)
+    std::uint8_t watches = 0;  // which change hooks the class overrides (GameObject::Watch bits)
 };
 
 }  // namespace aisle

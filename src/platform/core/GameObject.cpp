@@ -16,7 +16,15 @@ void GameObject::SetLayer(int value) {
         Log::Error("Layer {} of \"{}\" is outside 0 to 31", value, name);
         return;
     }
+    if (layer == value) {
+        return;
+    }
     layer = value;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (components[i]->watches & kWatchLayer) {
+            components[i]->OnLayerChanged();
+        }
+    }
 }
 
 void GameObject::SetActive(bool value) {
@@ -58,6 +66,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPose) {
     from.erase(it);
     parent = newParent;
     (newParent != nullptr ? newParent->children : scene->roots).push_back(std::move(self));
+    WorldPoseChanged();
 
     if (keepWorldPose) {
         SetPose(worldPosition, worldRotation);
@@ -90,27 +99,82 @@ bool GameObject::IsDescendantOf(const GameObject& other) const {
     return false;
 }
 
+void GameObject::SetLocalPosition(const Vector3& value) {
+    localPosition = value;
+    WorldPoseChanged();
+}
+
+void GameObject::SetLocalRotation(const Quaternion& value) {
+    localRotation = glm::normalize(value);
+    WorldPoseChanged();
+}
+
+void GameObject::SetLocalScale(const Vector3& value) {
+    localScale = value;
+    WorldPoseChanged();
+}
+
+void GameObject::WorldPoseChanged() {
+    if (worldStale) {
+        return;
+    }
+    worldStale = true;
+    // Indexing: a watcher only takes note, but nothing here should trust that with iterators.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (components[i]->watches & kWatchTransform) {
+            components[i]->OnTransformChanged();
+        }
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        children[i]->WorldPoseChanged();
+    }
+}
+
+void GameObject::RefreshWorldPose() const {
+    const Matrix4 local = glm::translate(Matrix4(1.0f), localPosition) *
+                          glm::mat4_cast(localRotation) * glm::scale(Matrix4(1.0f), localScale);
+    if (parent != nullptr) {
+        if (parent->worldStale) {
+            parent->RefreshWorldPose();
+        }
+        worldMatrix = parent->worldMatrix * local;
+        worldRotation = parent->worldRotation * localRotation;
+        worldScale = parent->worldScale * localScale;
+    } else {
+        worldMatrix = local;
+        worldRotation = localRotation;
+        worldScale = localScale;
+    }
+    worldStale = false;
+}
+
 Matrix4 GameObject::LocalToWorld() const {
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                    glm::scale(Matrix4(1.0f), localScale);
-    return parent != nullptr ? parent->LocalToWorld() * local : local;
+    if (worldStale) {
+        RefreshWorldPose();
+    }
+    return worldMatrix;
 }
 
 Vector3 GameObject::Position() const {
-    return parent != nullptr ? parent->TransformPoint(localPosition) : localPosition;
+    if (worldStale) {
+        RefreshWorldPose();
+    }
+    return Vector3(worldMatrix[3]);
 }
 
 void GameObject::SetPosition(const Vector3& world) {
-    localPosition = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(world) : world);
 }
 
 Quaternion GameObject::Rotation() const {
-    return parent != nullptr ? parent->Rotation() * localRotation : localRotation;
+    if (worldStale) {
+        RefreshWorldPose();
+    }
+    return worldRotation;
 }
 
 void GameObject::SetRotation(const Quaternion& world) {
-    localRotation =
-        glm::normalize(parent != nullptr ? glm::inverse(parent->Rotation()) * world : world);
+    SetLocalRotation(parent != nullptr ? glm::inverse(parent->Rotation()) * world : world);
 }
 
 void GameObject::SetPose(const Vector3& position, const Quaternion& rotation) {
@@ -119,7 +183,10 @@ void GameObject::SetPose(const Vector3& position, const Quaternion& rotation) {
 }
 
 Vector3 GameObject::LossyScale() const {
-    return parent != nullptr ? parent->LossyScale() * localScale : localScale;
+    if (worldStale) {
+        RefreshWorldPose();
+    }
+    return worldScale;
 }
 
 Vector3 GameObject::TransformPoint(const Vector3& local) const {

@@ -56,13 +56,15 @@ public:
 
     // Local pose, relative to the parent.
     const Vector3& LocalPosition() const { return localPosition; }
-    void SetLocalPosition(const Vector3& value) { localPosition = value; }
+    void SetLocalPosition(const Vector3& value);
     const Quaternion& LocalRotation() const { return localRotation; }
-    void SetLocalRotation(const Quaternion& value) { localRotation = glm::normalize(value); }
+    void SetLocalRotation(const Quaternion& value);
     const Vector3& LocalScale() const { return localScale; }
-    void SetLocalScale(const Vector3& value) { localScale = value; }
+    void SetLocalScale(const Vector3& value);
 
-    // World pose.
+    // World pose. It is kept from one read to the next and worked out again only after the object
+    // or one of its parents moved, so reading it every frame for thousands of idle objects (the
+    // renderer, physics) costs a look-up each.
     Vector3 Position() const;
     void SetPosition(const Vector3& world);
     Quaternion Rotation() const;
@@ -102,10 +104,19 @@ public:
     template <typename Visit>
     void ForEachInTree(Visit&& visit, bool includeInactive = true);
 
+    // Which change hooks a component class overrides (Component::OnTransformChanged, ...).
+    enum Watch : std::uint8_t { kWatchTransform = 1, kWatchLayer = 2 };
+
 private:
     friend class Scene;
 
     void AttachComponent(std::shared_ptr<Component> component);
+    // The local pose changed: the world pose of this object and everything below it is out of
+    // date, and whoever watches them is told. An object already out of date has everything below
+    // it out of date too and its watchers told, since a pose is only worked out after its
+    // parent's; so the walk stops there.
+    void WorldPoseChanged();
+    void RefreshWorldPose() const;
 
     Scene* scene;  // the scene owns every object and outlives it
     std::string name;
@@ -121,6 +132,11 @@ private:
     Vector3 localPosition{0.0f};
     Quaternion localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale{1.0f};
+    // The world pose as last worked out, valid unless worldStale.
+    mutable bool worldStale = true;
+    mutable Matrix4 worldMatrix{1.0f};
+    mutable Quaternion worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vector3 worldScale{1.0f};
 };
 
 template <typename T>
@@ -221,6 +237,16 @@ constexpr std::uint8_t TicksOf() {
     return ticks;
 }
 
+template <typename T>
+constexpr std::uint8_t WatchesOf() {
+    std::uint8_t watches = 0;
+    if (!std::is_same_v<decltype(&T::OnTransformChanged), void (Component::*)()>)
+        watches |= GameObject::kWatchTransform;
+    if (!std::is_same_v<decltype(&T::OnLayerChanged), void (Component::*)()>)
+        watches |= GameObject::kWatchLayer;
+    return watches;
+}
+
 }  // namespace detail
 
 template <typename T, typename... Args>
@@ -230,6 +256,7 @@ T& GameObject::AddComponent(Args&&... args) {
     T& added = *component;
     component->frameOrder = detail::FrameOrderOf<T>();
     component->ticks = detail::TicksOf<T>();
+    component->watches = detail::WatchesOf<T>();
     AttachComponent(std::move(component));
     return added;
 }

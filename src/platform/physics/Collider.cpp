@@ -79,6 +79,16 @@ void Collider::OnDestroyed() {
     OnDeactivated();
 }
 
+void Collider::OnTransformChanged() {
+    if (PhysicsWorld* world = GetScene().FindService<PhysicsWorld>()) {
+        world->ColliderMoved(*this);
+    }
+}
+
+void Collider::OnLayerChanged() {
+    OnTransformChanged();
+}
+
 void Collider::Changed() {
     if (PhysicsWorld* world = GetScene().FindService<PhysicsWorld>()) {
         world->RefreshCollider(*this);

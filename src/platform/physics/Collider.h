@@ -54,6 +54,9 @@ public:
     void OnActivated() override;
     void OnDeactivated() override;
     void OnDestroyed() override;
+    // Tell the world which colliders to sync, so that standing ones cost nothing.
+    void OnTransformChanged() override;
+    void OnLayerChanged() override;
 
 private:
     // Puts the new shape into the world at once, so the next query sees it.

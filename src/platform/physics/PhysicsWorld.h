@@ -10,14 +10,17 @@
 #include "platform/core/Ray.h"
 #include "platform/core/SceneSystem.h"
 
-class btRigidBody;
-
 namespace aisle {
 
 class Collider;
+class ContactDispatcher;
 class GameObject;
+class PhysicsBodies;
 class Rigidbody;
 class Scene;
+struct BodyEntry;
+struct ColliderEntry;
+struct PhysicsState;
 
 // How a query treats trigger colliders: as the world's QueriesHitTriggers says, never, or always.
 enum class TriggerQuery { UseGlobal, Ignore, Collide };
@@ -56,8 +59,10 @@ struct RaycastHit {
 //  again. The hooks run after the step, so a handler may destroy or move anything.
 //
 // Queries see poses as of the last sync: each fixed step and each frame's end sync static and
-// kinematic colliders from their objects; SyncTransforms does it at once. A collider that is
-// activated, deactivated or changed is in, out of or updated in the world at once.
+// kinematic colliders from their objects; SyncTransforms does it at once. Only colliders and bodies
+// whose objects moved since the last sync (they, a parent, or their layer) are synced, so a store
+// full of standing products costs nothing per step. A collider that is activated, deactivated or
+// changed is in, out of or updated in the world at once.
 class PhysicsWorld : public SceneSystem {
 public:
     static constexpr int kFrameOrder = system_order::kPhysics;
@@ -109,7 +114,8 @@ public:
     Vector3 ComputePenetration(const Vector3& point1, const Vector3& point2, float radius,
                                const QueryFilter& filter) const;
 
-    // Puts every static and kinematic collider where its object is now.
+    // Puts every static and kinematic collider where its object is now, and every body whose
+    // object a script moved.
     void SyncTransforms();
     // The same for one static collider, trigger or character.
     void SyncCollider(const Collider& collider);
@@ -129,26 +135,27 @@ private:
     friend class Rigidbody;
     friend class CharacterController;
 
-    struct Impl;
-
     // From the components' hooks and setters.
     void AddCollider(Collider& collider);
-    // Keeps a serial it had before, so that what it touched it still touches.
-    void AddColliderAs(Collider& collider, std::uint64_t serial);
     void RemoveCollider(Collider& collider);
     void RefreshCollider(Collider& collider);
     bool Contains(const Collider& collider) const;
     Rigidbody* AttachedRigidbody(const Collider& collider) const;
-    void AddBody(Rigidbody& body);
-    void RemoveBody(Rigidbody& body);
-    void RefreshBody(Rigidbody& body);
-    void Attached(Rigidbody& rigidbody, btRigidBody* body);
+    void AddBody(Rigidbody& rigidbody);
+    void RemoveBody(Rigidbody& rigidbody);
+    void RefreshBody(Rigidbody& rigidbody);
+    // Its object (or a parent) moved, turned or was scaled, or its object changed layer: it is
+    // synced at the next sync. Only these are, so colliders standing still cost nothing.
+    void ColliderMoved(const Collider& collider);
+    void BodyMoved(const Rigidbody& rigidbody);
 
-    void DispatchContacts();
+    void Sync(ColliderEntry& entry);
+    void Sync(BodyEntry& entry);
 
     Scene& scene;
-    std::unique_ptr<Impl> impl;
-    std::array<std::uint32_t, kLayerCount> layerMasks;
+    std::unique_ptr<PhysicsState> state;
+    std::unique_ptr<PhysicsBodies> bodies;
+    std::unique_ptr<ContactDispatcher> contacts;
     bool queriesHitTriggers = true;
 };
 

@@ -202,4 +202,14 @@ void Rigidbody::OnDestroyed() {
     OnDeactivated();
 }
 
+void Rigidbody::OnTransformChanged() {
+    if (PhysicsWorld* world = GetScene().FindService<PhysicsWorld>()) {
+        world->BodyMoved(*this);
+    }
+}
+
+void Rigidbody::OnLayerChanged() {
+    OnTransformChanged();
+}
+
 }  // namespace aisle

@@ -80,9 +80,13 @@ public:
     void OnActivated() override;
     void OnDeactivated() override;
     void OnDestroyed() override;
+    // Tell the world this body's object moved or changed layer.
+    void OnTransformChanged() override;
+    void OnLayerChanged() override;
 
 private:
     friend class PhysicsWorld;
+    friend class PhysicsBodies;
 
     // What the world keeps while the body is in it.
     void Attach(btRigidBody* value) { body = value; }

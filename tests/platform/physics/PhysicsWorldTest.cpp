@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cmath>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -510,6 +512,149 @@ TEST(PhysicsWorld, ScreenPointRaysGoThroughTheirPixel) {
     ExpectNear(top.direction, glm::normalize(Vector3(1.0f, 1.0f, 0.0f)), kNear);
     const Ray right = camera.ScreenPointToRay({1280.0f, 360.0f}, 1280, 720);
     ExpectNear(right.direction, glm::normalize(Vector3(1.0f, 0.0f, -16.0f / 9.0f)), kNear);
+}
+
+// Game code moving things in its update: runs its action once, in the next frame.
+class Script : public Component {
+public:
+    std::function<void()> action;
+
+    void OnUpdate() override {
+        if (action) {
+            std::function<void()> run = std::move(action);
+            action = nullptr;
+            run();
+        }
+    }
+};
+
+// A product standing on a shelf in an aisle, none of them a body: a static collider two levels
+// down the tree, which shelving and stocking move by moving its parents.
+struct StockedShelf {
+    Scene scene;
+    GameObject& aisle = scene.CreateObject("aisle");
+    GameObject& shelf = scene.CreateObject("shelf", &aisle);
+    GameObject& product = scene.CreateObject("product", &shelf);
+    GameObject& cart = scene.CreateObject("cart");
+    Script& script = scene.CreateObject("script").AddComponent<Script>();
+    PhysicsWorld& world = scene.Service<PhysicsWorld>();
+
+    StockedShelf() {
+        aisle.SetPosition({0.0f, 0.0f, 2.0f});
+        shelf.SetLocalPosition({1.0f, 1.0f, 0.0f});
+        product.SetLocalPosition({0.5f, 0.0f, 0.0f});
+        product.AddComponent<Collider>(Collider::Settings{.size = {0.3f, 0.2f, 0.1f}});
+        cart.SetPose({-4.0f, 0.5f, 0.0f}, EulerDegrees(0.0f, 45.0f, 0.0f));
+        scene.RunFrame(Clock::kFixedDeltaTime);
+    }
+
+    // What rays and overlap boxes find at a point: the product's collider or nothing.
+    bool RayFindsProductAt(const Vector3& point) {
+        RaycastHit hit;
+        return world.Raycast(point + Vector3(0.0f, 5.0f, 0.0f), -kVectorUp, 10.0f,
+                             PhysicsWorld::kAllLayers, hit) &&
+               hit.object.Get() == &product;
+    }
+
+    bool BoxFindsProductAt(const Vector3& point) {
+        const auto found =
+            world.OverlapBox(point, Vector3(0.01f), kNoTurn, PhysicsWorld::kAllLayers);
+        return found.size() == 1 && &found.front()->Owner() == &product;
+    }
+};
+
+struct ShelfMove {
+    const char* name;
+    std::function<void(StockedShelf&)> apply;
+    float expectedSize;  // the product's world size along x afterwards
+};
+
+void PrintTo(const ShelfMove& move, std::ostream* out) {
+    *out << move.name;
+}
+
+class StaticColliderMovedTest : public ::testing::TestWithParam<ShelfMove> {};
+
+TEST_P(StaticColliderMovedTest, IsWhereItsObjectWentForRaysAndBoxes) {
+    StockedShelf store;
+    const Vector3 before = store.product.Position();
+    ASSERT_TRUE(store.RayFindsProductAt(before));
+    ASSERT_TRUE(store.BoxFindsProductAt(before));
+
+    store.script.action = [&store] { GetParam().apply(store); };
+    store.scene.RunFrame(Clock::kFixedDeltaTime);
+    const Vector3 after = store.product.Position();
+    ASSERT_GT(glm::length(after - before), 0.5f) << "the move should take it elsewhere";
+
+    EXPECT_TRUE(store.RayFindsProductAt(after));
+    EXPECT_TRUE(store.BoxFindsProductAt(after));
+    EXPECT_FALSE(store.RayFindsProductAt(before));
+    EXPECT_FALSE(store.BoxFindsProductAt(before));
+    // Its size and turn: a box just inside its end along its own x finds it, one just outside
+    // does not.
+    const Vector3 along = store.product.Right();
+    const float half = 0.5f * GetParam().expectedSize;
+    EXPECT_TRUE(store.BoxFindsProductAt(after + along * (half - 0.02f)));
+    EXPECT_FALSE(store.BoxFindsProductAt(after + along * (half + 0.02f)));
+
+    // And it stays there, frame after frame.
+    RunSeconds(store.scene, 0.1f);
+    EXPECT_TRUE(store.RayFindsProductAt(after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhysicsWorld, StaticColliderMovedTest,
+    ::testing::Values(
+        ShelfMove{"itself",
+                  [](StockedShelf& s) {
+                      s.product.SetPosition({3.0f, 0.0f, -2.0f});
+                  },
+                  0.3f},
+        ShelfMove{"parent moved",
+                  [](StockedShelf& s) {
+                      s.shelf.SetPosition(s.shelf.Position() + Vector3(0.0f, 0.0f, 3.0f));
+                  },
+                  0.3f},
+        ShelfMove{"grandparent turned",
+                  [](StockedShelf& s) { s.aisle.SetRotation(EulerDegrees(0.0f, 90.0f, 0.0f)); },
+                  0.3f},
+        ShelfMove{"parent scaled",
+                  [](StockedShelf& s) {
+                      s.shelf.SetLocalScale({3.0f, 1.0f, 1.0f});
+                  },
+                  0.9f},
+        ShelfMove{"parent put on a cart",
+                  [](StockedShelf& s) { s.shelf.SetParent(&s.cart, false); }, 0.3f}),
+    [](const ::testing::TestParamInfo<ShelfMove>& param) {
+        std::string name = param.param.name;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) {
+                c = '_';
+            }
+        }
+        return name;
+    });
+
+TEST(PhysicsWorld, ASleepingBodyAScriptMovedIsFoundThereAndFallsAgain) {
+    Scene scene;
+    AddBlock(scene, "floor", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+    GameObject& crate = AddCrate(scene, "crate", {0.0f, 1.0f, 0.0f}, Vector3(0.5f));
+    Rigidbody& body = *crate.GetComponent<Rigidbody>();
+    Script& script = scene.CreateObject("script").AddComponent<Script>();
+    PhysicsWorld& world = scene.Service<PhysicsWorld>();
+    RunSeconds(scene, 3.0f);
+    ASSERT_TRUE(body.IsSleeping());
+
+    script.action = [&crate] { crate.SetPosition({4.0f, 2.0f, 0.0f}); };
+    scene.RunFrame(Clock::kFixedDeltaTime);
+    RaycastHit hit;
+    ASSERT_TRUE(
+        world.Raycast({4.0f, 5.0f, 0.0f}, -kVectorUp, 10.0f, PhysicsWorld::kAllLayers, hit));
+    EXPECT_EQ(hit.object.Get(), &crate);
+    EXPECT_FALSE(world.Raycast({0.0f, 5.0f, 0.0f}, -kVectorUp, 4.9f, PhysicsWorld::kAllLayers, hit))
+        << "nothing is left where it slept";
+    RunSeconds(scene, 2.0f);
+    ExpectNear(crate.Position(), {4.0f, 0.25f, 0.0f}, 0.02f);
 }
 
 }  // namespace
