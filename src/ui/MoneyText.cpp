@@ -5,7 +5,10 @@
 namespace aisle {
 
 std::string MoneyText(const Locale& locale, float dollars) {
-    return "$" + locale.FormatFixed(dollars, 2);
+    // Appended rather than `"$" + ...`: GCC 12 at -O3 warns falsely of overlapping copies there.
+    std::string text = "$";
+    text += locale.FormatFixed(dollars, 2);
+    return text;
 }
 
 }  // namespace aisle

@@ -71,6 +71,10 @@ std::vector<std::byte> MakeWav(const WavShape& shape) {
     return file.data;
 }
 
+// GCC 12 at -O3 reports the cases' vectors as maybe uninitialized when a designated initializer
+// skips members before them; they are not (the debug and sanitized builds agree).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 TEST(WavFile, ReadsPcmOfEachWidthAndLayout) {
     struct Case {
         const char* what;
@@ -108,6 +112,7 @@ TEST(WavFile, ReadsPcmOfEachWidthAndLayout) {
                         static_cast<float>(c.samples.size() / c.channels) / 8000.0f);
     }
 }
+#pragma GCC diagnostic pop
 
 TEST(WavFile, RefusesWhatItCannotPlayAndSaysWhy) {
     struct Case {
