@@ -58,9 +58,9 @@ protected:
         return label;
     }
 
-    void Panel(std::initializer_list<int> languages) {
+    void Panel(std::initializer_list<int> languages, GameObject* parent = nullptr) {
         Scene::BuildScope scope(scene);
-        panelObject = &scene.CreateObject("languages");
+        panelObject = &scene.CreateObject("languages", parent);
         panelObject->AddComponent<LanguagePanel>();
         for (int language : languages) {
             GameObject& button = scene.CreateObject("toggle", panelObject);
@@ -95,6 +95,49 @@ TEST_F(LanguagePanelTest, TheSystemLanguageIsMarkedAndAChoiceRefreshesLabelsAndS
     Preferences restarted(root / "prefs.json");
     EXPECT_EQ(restarted.GetInt(PlayerData::kLanguageKey), kSpanish);
     EXPECT_EQ(restarted.GetInt(PlayerData::kIsLanguageSelectedKey), 1);
+}
+
+// Opens its object in the middle of a frame, as the settings button's click does.
+class Opener : public Component {
+public:
+    explicit Opener(Handle<GameObject> target) : target(target) {}
+    void OnUpdate() override {
+        if (GameObject* object = target.Get(); object != nullptr && !object->ActiveSelf()) {
+            object->SetActive(true);
+        }
+    }
+
+private:
+    Handle<GameObject> target;
+};
+
+TEST_F(LanguagePanelTest, EveryMarkIsRightOnTheFrameThePanelFirstOpens) {
+    constexpr int kTwelve[] = {10, 30, 14, 15, 34, 1, 28, 20, 27, 21, 39, 7};
+    for (const int chosen : {kGerman, 1, 7}) {
+        SCOPED_TRACE(chosen);
+        PlayerData::SetLanguage(chosen);
+        PlayerData::SetIsLanguageSelected(true);
+        GameObject& settings = scene.CreateObject("settings");
+        settings.SetActive(false);
+        Panel({10, 30, 14, 15, 34, 1, 28, 20, 27, 21, 39, 7}, &settings);  // marks built shown
+        scene.RunFrame(0.0f);                                              // drawn hidden
+        GameObject& opener = scene.CreateObject("opener");
+        opener.AddComponent<Opener>(Handle<GameObject>(settings));
+        int frames = 0;
+        scene.RunFrame(1.0f / 60.0f, [&] {
+            ++frames;
+            ASSERT_TRUE(panelObject->ActiveInHierarchy());
+            for (const int language : kTwelve) {
+                EXPECT_EQ(Marked(language), language == chosen) << language;
+            }
+        });
+        EXPECT_EQ(frames, 1);
+        scene.Destroy(settings);
+        scene.Destroy(opener);
+        scene.RunFrame(0.0f);
+        toggles.clear();
+        marks.clear();
+    }
 }
 
 TEST_F(LanguagePanelTest, ALanguageNoToggleOffersMarksNoneAndShowsEnglish) {
