@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/core/Files.h"
 #include "platform/core/GameObject.h"
@@ -105,6 +106,41 @@ private:
     const ImFont& bold;
 };
 
+// Text is baked at one large size and mostly drawn much smaller; mipmaps keep it from
+// shimmering. They are averaged here rather than by glGenerateMipmap, which a software driver
+// takes a good part of a second over for a single-channel texture.
+void UploadWithMipmaps(const unsigned char* pixels, int width, int height) {
+    std::vector<unsigned char> level(pixels, pixels + static_cast<std::size_t>(width) * height);
+    std::vector<unsigned char> next;
+    for (int index = 0;; ++index) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     level.data());
+        if (width == 1 && height == 1) {
+            break;
+        }
+        const int w = std::max(width / 2, 1);
+        const int h = std::max(height / 2, 1);
+        next.assign(static_cast<std::size_t>(w) * h, 0);
+        for (int y = 0; y < h; ++y) {
+            const int y0 = std::min(2 * y, height - 1);
+            const int y1 = std::min(2 * y + 1, height - 1);
+            for (int x = 0; x < w; ++x) {
+                const int x0 = std::min(2 * x, width - 1);
+                const int x1 = std::min(2 * x + 1, width - 1);
+                const int sum = level[static_cast<std::size_t>(y0) * width + x0] +
+                                level[static_cast<std::size_t>(y0) * width + x1] +
+                                level[static_cast<std::size_t>(y1) * width + x0] +
+                                level[static_cast<std::size_t>(y1) * width + x1];
+                next[static_cast<std::size_t>(y) * w + x] =
+                    static_cast<unsigned char>((sum + 2) / 4);
+            }
+        }
+        level.swap(next);
+        width = w;
+        height = h;
+    }
+}
+
 // From a canvas's units (origin bottom left, y up) to a draw list's (origin top left, y down).
 struct Target {
     ImDrawList* list;
@@ -127,6 +163,7 @@ struct UiRenderer::Impl {
     std::unordered_set<char32_t> bakedSet;            // the same, to look up
     std::u32string missing;                           // met in drawing, not yet baked
     bool sceneScanned = false;
+    bool atlasFailed = false;
     GLuint atlasTexture = 0;
 
     GLuint program = 0;
@@ -196,10 +233,7 @@ bool UiRenderer::Impl::BakeAtlas(std::string& error) {
     const GLint whiteWithAlpha[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithAlpha);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
-    // Text is baked at one large size and mostly drawn much smaller; mipmaps keep it from
-    // shimmering.
-    glGenerateMipmap(GL_TEXTURE_2D);
+    UploadWithMipmaps(pixels, width, height);
     glBindTexture(GL_TEXTURE_2D, 0);
     atlas.ClearTexData();  // the GPU has it now
     atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(atlasTexture)));
@@ -251,11 +285,8 @@ bool UiRenderer::Impl::Build(std::string& error) {
             }
         }
     }
-    Want(shipped, baked);
-    bakedSet.insert(baked.begin(), baked.end());
-    if (!BakeAtlas(error)) {
-        return false;
-    }
+    // Baked at the first frame, with the labels of the scene then.
+    Want(shipped, missing);
 
     const GLuint vertex = Compile(GL_VERTEX_SHADER, kWorldVertexShader, error);
     const GLuint fragment =
@@ -536,15 +567,20 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
         impl->sceneScanned = true;
         impl->CollectSceneText(scene);
     }
-    if (!impl->missing.empty()) {
+    if (!impl->atlasFailed && (!impl->missing.empty() || impl->atlasTexture == 0)) {
         // New characters: bake them in before ImGui's frame begins, while no list holds glyphs.
         impl->baked += impl->missing;
         impl->bakedSet.insert(impl->missing.begin(), impl->missing.end());
         impl->missing.clear();
         std::string error;
         if (!impl->BakeAtlas(error)) {
-            scene.WarnOnce("ui.atlas", error);
+            impl->atlasFailed = true;
+            Log::Error("The UI is not drawn: {}", error);
         }
+    }
+    if (impl->atlasFailed) {
+        scene.DrawOverlay();  // ImGui cannot begin a frame without its fonts
+        return;
     }
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize =
