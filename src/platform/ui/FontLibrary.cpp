@@ -44,21 +44,33 @@ bool MeasureFace(FontFace& face) {
     return true;
 }
 
-}  // namespace
-
-std::string FontLibrary::FindFile(const std::string& family, bool bold) {
-    if (FcInit() == FcFalse) {
-        return {};
+// A fontconfig state of our own, for one search: the library's global one is never freed.
+class FontConfig {
+public:
+    FontConfig() : config(FcInitLoadConfigAndFonts()) {}
+    ~FontConfig() {
+        if (config != nullptr) {
+            FcConfigDestroy(config);
+        }
     }
+    FontConfig(const FontConfig&) = delete;
+    FontConfig& operator=(const FontConfig&) = delete;
+    FcConfig* Get() const { return config; }
+
+private:
+    FcConfig* config;
+};
+
+std::string FindIn(FcConfig* config, const std::string& family, bool bold) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
     FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     if (match == nullptr) {
         return {};
@@ -83,6 +95,13 @@ std::string FontLibrary::FindFile(const std::string& family, bool bold) {
     return path;
 }
 
+}  // namespace
+
+std::string FontLibrary::FindFile(const std::string& family, bool bold) {
+    FontConfig config;
+    return config.Get() != nullptr ? FindIn(config.Get(), family, bold) : std::string();
+}
+
 bool FontLibrary::IsArabic(char32_t c) {
     return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
            (c >= 0x08A0 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
@@ -94,11 +113,14 @@ const std::vector<FontFace>& FontLibrary::Faces() {
         return faces;
     }
     searched = true;
+    const FontConfig config;
     for (const bool isBold : {false, true}) {
         // The first installed family of each list.
         auto find = [&](const FaceSource* begin, const FaceSource* end, bool arabic) {
             for (const FaceSource* source = begin; source != end; ++source) {
-                FontFace face{FindFile(source->family, isBold), isBold, arabic};
+                FontFace face{config.Get() != nullptr ? FindIn(config.Get(), source->family, isBold)
+                                                      : std::string(),
+                              isBold, arabic};
                 if (!face.file.empty() && MeasureFace(face)) {
                     faces.push_back(face);
                     return;
