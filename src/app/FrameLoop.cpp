@@ -55,6 +55,7 @@ std::filesystem::path DefaultSaveDir() {
 }  // namespace
 
 int FrameLoop::Run(const Options& options) {
+    const auto started = std::chrono::steady_clock::now();
     Log::SetLevel(options.logLevel);
     if (options.headless && !options.screenshotFile.empty()) {
         std::fputs("aisle: --screenshot needs a window; drop --headless\n", stderr);
@@ -192,6 +193,11 @@ int FrameLoop::Run(const Options& options) {
                 }
             });
             window->Swap();
+            if (frame == 0) {
+                // How long a player looks at an empty screen; the first-frame benchmark reads it.
+                Log::Info("First frame presented {:.3f} s after start",
+                          std::chrono::duration<double>(Clock::now() - started).count());
+            }
             const int target = application->TargetFrameRate();
             if (target > 0) {
                 const auto due = last + std::chrono::duration<double>(1.0 / target);

@@ -9,9 +9,12 @@
 
 namespace aisle {
 
-void LanguagePanel::OnStarted() {
-    for (LanguageToggle* toggle : Owner().GetComponentsInChildren<LanguageToggle>()) {
-        languageToggles.emplace_back(toggle);
+void LanguagePanel::OnActivated() {
+    // Starting waits for the next frame, and a panel opened by a click is drawn before that.
+    if (languageToggles.empty()) {
+        for (LanguageToggle* toggle : Owner().GetComponentsInChildren<LanguageToggle>(true)) {
+            languageToggles.emplace_back(toggle);
+        }
     }
     const SystemLanguage current = LocalizationManager::CurrentLanguage();
     for (const auto& handle : languageToggles) {
@@ -24,6 +27,9 @@ void LanguagePanel::OnStarted() {
             }
         }
     }
+}
+
+void LanguagePanel::OnStarted() {
     for (TextLocalization* label : GetScene().FindAllActive<TextLocalization>()) {
         textLocalizations.emplace_back(label);
     }

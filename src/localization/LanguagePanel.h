@@ -14,6 +14,8 @@ class TextLocalization;
 // and refreshes every label that was showing when the panel first opened.
 class LanguagePanel : public Panel {
 public:
+    // Marks the current language as the panel is shown, so its first picture has them right.
+    void OnActivated() override;
     void OnStarted() override;
 
     void ChangeLanaguage(LanguageToggle& toggle);

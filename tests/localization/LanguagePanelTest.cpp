@@ -59,9 +59,9 @@ protected:
         return label;
     }
 
-    void Panel(std::initializer_list<SystemLanguage> languages) {
+    void Panel(std::initializer_list<SystemLanguage> languages, GameObject* parent = nullptr) {
         Scene::BuildScope scope(scene);
-        panelObject = &scene.CreateObject("languages");
+        panelObject = &scene.CreateObject("languages", parent);
         panelObject->AddComponent<LanguagePanel>();
         for (SystemLanguage language : languages) {
             GameObject& button = scene.CreateObject("toggle", panelObject);
@@ -96,6 +96,52 @@ TEST_F(LanguagePanelTest, TheSystemLanguageIsMarkedAndAChoiceRefreshesLabelsAndS
     Preferences restarted(root / "prefs.json");
     EXPECT_EQ(restarted.GetInt(PlayerData::kLanguageKey), static_cast<int>(kSpanish));
     EXPECT_EQ(restarted.GetInt(PlayerData::kIsLanguageSelectedKey), 1);
+}
+
+// Opens its object in the middle of a frame, as the settings button's click does.
+class Opener : public Component {
+public:
+    explicit Opener(Handle<GameObject> target) : target(target) {}
+    void OnUpdate() override {
+        if (GameObject* object = target.Get(); object != nullptr && !object->ActiveSelf()) {
+            object->SetActive(true);
+        }
+    }
+
+private:
+    Handle<GameObject> target;
+};
+
+TEST_F(LanguagePanelTest, EveryMarkIsRightOnTheFrameThePanelFirstOpens) {
+    using enum SystemLanguage;
+    const std::initializer_list<SystemLanguage> twelve = {English, Russian, French,     German,
+                                                          Spanish, Arabic,  Portuguese, Indonesian,
+                                                          Polish,  Italian, Vietnamese, Czech};
+    for (const SystemLanguage chosen : {German, Arabic, Czech}) {
+        SCOPED_TRACE(static_cast<int>(chosen));
+        PlayerData::SetLanguage(static_cast<int>(chosen));
+        PlayerData::SetIsLanguageSelected(true);
+        GameObject& settings = scene.CreateObject("settings");
+        settings.SetActive(false);
+        Panel(twelve, &settings);  // marks built shown
+        scene.RunFrame(0.0f);      // drawn hidden
+        GameObject& opener = scene.CreateObject("opener");
+        opener.AddComponent<Opener>(Handle<GameObject>(settings));
+        int frames = 0;
+        scene.RunFrame(1.0f / 60.0f, [&] {
+            ++frames;
+            ASSERT_TRUE(panelObject->ActiveInHierarchy());
+            for (const SystemLanguage language : twelve) {
+                EXPECT_EQ(Marked(language), language == chosen) << static_cast<int>(language);
+            }
+        });
+        EXPECT_EQ(frames, 1);
+        scene.Destroy(settings);
+        scene.Destroy(opener);
+        scene.RunFrame(0.0f);
+        toggles.clear();
+        marks.clear();
+    }
 }
 
 TEST_F(LanguagePanelTest, ALanguageNoToggleOffersMarksNoneAndShowsEnglish) {

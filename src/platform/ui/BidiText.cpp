@@ -2,7 +2,7 @@
 
 #include <fribidi.h>
 
-#include "platform/core/Utf8.h"
+#include <algorithm>
 
 namespace aisle {
 
@@ -16,30 +16,21 @@ bool IsRightToLeftCodePoint(char32_t c) {
            c == 0x202B || c == 0x202E || c == 0x2067;  // RLM, RLE, RLO, RLI
 }
 
-// Zero-width characters that only steer the algorithm; the fonts have no glyphs for them.
-bool IsInvisibleControl(char32_t c) {
-    return c == FRIBIDI_CHAR_FILL || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
-}
-
 }  // namespace
 
 struct BidiText::Buffers {
-    std::vector<FriBidiChar> logical;
-    std::vector<FriBidiChar> visual;
-    std::vector<FriBidiStrIndex> visualToLogical;
+    std::vector<FriBidiChar> chars;
+    std::vector<FriBidiCharType> types;
+    std::vector<FriBidiBracketType> brackets;
+    std::vector<FriBidiLevel> levels;
+    std::vector<FriBidiLevel> runLevels;
 };
 
 BidiText::BidiText() : buffers(std::make_unique<Buffers>()) {}
 BidiText::~BidiText() = default;
 
 bool BidiText::NeedsReordering(std::u32string_view text) {
-    for (const char32_t c : text) {
-        if (IsRightToLeftCodePoint(c)) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(text.begin(), text.end(), IsRightToLeftCodePoint);
 }
 
 bool BidiText::IsRightToLeft(std::u32string_view paragraph) {
@@ -53,52 +44,66 @@ bool BidiText::IsRightToLeft(std::u32string_view paragraph) {
     return fribidi_get_par_direction(types.data(), length) == FRIBIDI_PAR_RTL;
 }
 
-void BidiText::ToVisual(std::u32string_view line, bool rightToLeft, std::u32string& visual,
-                        std::vector<int>& logicalIndex) {
-    visual.clear();
-    logicalIndex.clear();
-    if (!rightToLeft && !NeedsReordering(line)) {
-        visual.assign(line);
-        logicalIndex.resize(line.size());
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            logicalIndex[i] = static_cast<int>(i);
-        }
-        return;
-    }
-    const auto length = static_cast<FriBidiStrIndex>(line.size());
-    Buffers& b = *buffers;
-    b.logical.assign(line.begin(), line.end());
-    b.visual.resize(line.size());
-    b.visualToLogical.resize(line.size());
-    FriBidiParType direction = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
-    // log2vis reorders and also joins and shapes Arabic (FRIBIDI_FLAGS_DEFAULT with
-    // FRIBIDI_FLAGS_ARABIC).
-    if (fribidi_log2vis(b.logical.data(), length, &direction, b.visual.data(), nullptr,
-                        b.visualToLogical.data(), nullptr) == 0) {
-        visual.assign(line);  // out of memory inside FriBiDi: better unordered than nothing
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            logicalIndex.push_back(static_cast<int>(i));
-        }
-        return;
-    }
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const auto c = static_cast<char32_t>(b.visual[i]);
-        if (!IsInvisibleControl(c)) {
-            visual.push_back(c);
-            logicalIndex.push_back(static_cast<int>(b.visualToLogical[i]));
-        }
-    }
+bool BidiText::IsInvisibleControl(char32_t c) {
+    return c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
 }
 
-std::string BidiText::ToVisual(std::string_view line) {
-    const std::u32string logical = Utf8::Decode(line);
-    if (!NeedsReordering(logical)) {
-        return std::string(line);
+void BidiText::VisualRuns(std::u32string_view line, bool rightToLeft, std::vector<BidiRun>& runs) {
+    runs.clear();
+    if (line.empty()) {
+        return;
     }
-    std::u32string visual;
-    std::vector<int> unused;
-    ToVisual(logical, IsRightToLeft(logical), visual, unused);
-    return Utf8::Encode(visual);
+    if (!rightToLeft && !NeedsReordering(line)) {
+        runs.push_back({0, line.size(), false});
+        return;
+    }
+    Buffers& b = *buffers;
+    const auto length = static_cast<FriBidiStrIndex>(line.size());
+    b.chars.assign(line.begin(), line.end());
+    b.types.resize(line.size());
+    b.brackets.resize(line.size());
+    b.levels.resize(line.size());
+    fribidi_get_bidi_types(b.chars.data(), length, b.types.data());
+    fribidi_get_bracket_types(b.chars.data(), length, b.types.data(), b.brackets.data());
+    FriBidiParType direction = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+    if (fribidi_get_par_embedding_levels_ex(b.types.data(), b.brackets.data(), length, &direction,
+                                            b.levels.data()) == 0) {
+        runs.push_back({0, line.size(), rightToLeft});  // out of memory inside FriBiDi
+        return;
+    }
+    // Stretches of one level, in reading order.
+    b.runLevels.clear();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (i == 0 || b.levels[i] != b.levels[i - 1]) {
+            runs.push_back({i, i + 1, (b.levels[i] & 1) != 0});
+            b.runLevels.push_back(b.levels[i]);
+        } else {
+            runs.back().end = i + 1;
+        }
+    }
+    // From the highest level down to the lowest odd one, every sequence of runs at that level or
+    // above turns round; what is left is the order they are drawn in.
+    const auto [lowest, highest] = std::minmax_element(b.runLevels.begin(), b.runLevels.end());
+    const int lowestOdd = *lowest | 1;
+    const int highestLevel = *highest;
+    for (int level = highestLevel; level >= lowestOdd; --level) {
+        for (std::size_t i = 0; i < runs.size();) {
+            if (b.runLevels[i] < level) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < runs.size() && b.runLevels[j] >= level) {
+                ++j;
+            }
+            std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i),
+                         runs.begin() + static_cast<std::ptrdiff_t>(j));
+            std::reverse(b.runLevels.begin() + static_cast<std::ptrdiff_t>(i),
+                         b.runLevels.begin() + static_cast<std::ptrdiff_t>(j));
+            i = j;
+        }
+    }
 }
 
 }  // namespace aisle

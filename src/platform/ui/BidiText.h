@@ -1,16 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
 namespace aisle {
 
-// Turns a line of text from the order it is written in (logical) into the order its glyphs are
-// drawn from left to right (visual), joining Arabic letters into their connected forms. Arabic is
-// one of the game's languages; the UI draws every line through this just before drawing it.
-// Lines without right-to-left characters pass through unchanged without touching FriBiDi.
+// A stretch of a line that reads in one direction, as indices into the line.
+struct BidiRun {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool rightToLeft = false;
+};
+
+// Finds the direction of paragraphs and the order in which a line's pieces are drawn from left
+// to right (FriBiDi's levels, reordered by the rule that reverses each level's stretches). Arabic
+// is one of the game's languages; the layout shapes each run after this, in its own direction.
+// Lines without right-to-left characters come back as one run without touching FriBiDi.
 class BidiText {
 public:
     BidiText();
@@ -23,14 +30,12 @@ public:
     // The direction of a paragraph, from its first letter with a strong direction; a paragraph
     // with none (digits and punctuation only) reads left to right.
     static bool IsRightToLeft(std::u32string_view paragraph);
+    // Zero-width characters that only steer the direction; no face draws them.
+    static bool IsInvisibleControl(char32_t c);
 
-    // One line of a paragraph whose direction is given, in visual order and shaped. For each
-    // visual character, `logicalIndex` gives the index in `line` it came from; characters that
-    // shaping folds into a ligature, and invisible direction marks, leave no visual character.
-    void ToVisual(std::u32string_view line, bool rightToLeft, std::u32string& visual,
-                  std::vector<int>& logicalIndex);
-    // A whole UTF-8 line, its direction taken from its own first strong letter.
-    std::string ToVisual(std::string_view line);
+    // The runs of one line of a paragraph whose direction is given, in the order they are drawn
+    // from left to right. Together they cover the line once.
+    void VisualRuns(std::u32string_view line, bool rightToLeft, std::vector<BidiRun>& runs);
 
 private:
     struct Buffers;

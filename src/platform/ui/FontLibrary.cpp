@@ -5,6 +5,7 @@
 #include <stb/stb_truetype.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -15,55 +16,61 @@ namespace aisle {
 
 namespace {
 
-// Latin with its extensions (Vietnamese lives in Latin Extended Additional), combining marks,
-// Cyrillic, and the punctuation, currency and shapes that prices and hints use.
-const ImWchar kLatinRanges[] = {
-    0x0020, 0x024F, 0x0300, 0x036F, 0x0400, 0x04FF, 0x1E00, 0x1EFF, 0x2000, 0x206F, 0x20A0, 0x20CF,
-    0x2116, 0x2116, 0x2122, 0x2122, 0x2190, 0x2199, 0x2212, 0x2212, 0x25A0, 0x25FF, 0,
-};
-// Arabic, and the presentation forms that joining turns its letters into.
-const ImWchar kArabicRanges[] = {0x0600, 0x06FF, 0xFB50, 0xFDFF, 0xFE70, 0xFEFF, 0};
-
 struct FaceSource {
     const char* family;
     const char* package;
-    const ImWchar* ranges;
 };
 
-const FaceSource kLatin[] = {{"DejaVu Sans", "fonts-dejavu-core", kLatinRanges}};
-const FaceSource kArabic[] = {{"Noto Sans Arabic", "fonts-noto-core", kArabicRanges},
-                              {"Noto Naskh Arabic", "fonts-noto-core", kArabicRanges}};
+const FaceSource kLatin[] = {{"DejaVu Sans", "fonts-dejavu-core"}};
+const FaceSource kArabic[] = {{"Noto Sans Arabic", "fonts-noto-core"},
+                              {"Noto Naskh Arabic", "fonts-noto-core"}};
 
 // ImGui sizes a face by the height from its ascender to its descender, which differs a lot
-// between scripts. This is the face's em in pixels per pixel of that height, so that a merged face
-// can be sized to the same em and its letters come out as large as the ones beside them.
-float EmPerPixelHeight(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
+// between scripts. These are the face's em and ascent per pixel of that height.
+bool MeasureFace(FontFace& face) {
+    std::ifstream in(face.file, std::ios::binary);
     const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
                                           std::istreambuf_iterator<char>());
     stbtt_fontinfo info;
     if (data.empty() || stbtt_InitFont(&info, data.data(), 0) == 0) {
-        return 1.0f;
+        return false;
     }
     const float perEm = stbtt_ScaleForMappingEmToPixels(&info, 1.0f);
-    return perEm > 0.0f ? stbtt_ScaleForPixelHeight(&info, 1.0f) / perEm : 1.0f;
+    const float perHeight = stbtt_ScaleForPixelHeight(&info, 1.0f);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    face.emPerPixelHeight = perEm > 0.0f ? perHeight / perEm : 1.0f;
+    face.ascentPerPixelHeight = static_cast<float>(ascent) * perHeight;
+    return true;
 }
 
-}  // namespace
-
-std::string FontLibrary::FindFile(const std::string& family, bool bold) {
-    if (FcInit() == FcFalse) {
-        return {};
+// A fontconfig state of our own, for one search: the library's global one is never freed.
+class FontConfig {
+public:
+    FontConfig() : config(FcInitLoadConfigAndFonts()) {}
+    ~FontConfig() {
+        if (config != nullptr) {
+            FcConfigDestroy(config);
+        }
     }
+    FontConfig(const FontConfig&) = delete;
+    FontConfig& operator=(const FontConfig&) = delete;
+    FcConfig* Get() const { return config; }
+
+private:
+    FcConfig* config;
+};
+
+std::string FindIn(FcConfig* config, const std::string& family, bool bold) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
     FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     if (match == nullptr) {
         return {};
@@ -88,45 +95,98 @@ std::string FontLibrary::FindFile(const std::string& family, bool bold) {
     return path;
 }
 
-ImFont* FontLibrary::AddFace(ImFontAtlas& atlas, bool isBold, std::vector<std::string>& missing) {
+}  // namespace
+
+std::string FontLibrary::FindFile(const std::string& family, bool bold) {
+    FontConfig config;
+    return config.Get() != nullptr ? FindIn(config.Get(), family, bold) : std::string();
+}
+
+bool FontLibrary::IsArabic(char32_t c) {
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
+           (c >= 0x08A0 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
+           (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+const std::vector<FontFace>& FontLibrary::Faces() {
+    if (searched) {
+        return faces;
+    }
+    searched = true;
+    const FontConfig config;
+    for (const bool isBold : {false, true}) {
+        // The first installed family of each list.
+        auto find = [&](const FaceSource* begin, const FaceSource* end, bool arabic) {
+            for (const FaceSource* source = begin; source != end; ++source) {
+                FontFace face{config.Get() != nullptr ? FindIn(config.Get(), source->family, isBold)
+                                                      : std::string(),
+                              isBold, arabic};
+                if (!face.file.empty() && MeasureFace(face)) {
+                    faces.push_back(face);
+                    return;
+                }
+            }
+            missing.push_back(std::string(begin->family) + (isBold ? " Bold" : "") + " (" +
+                              begin->package + ")");
+        };
+        find(std::begin(kLatin), std::end(kLatin), false);
+        find(std::begin(kArabic), std::end(kArabic), true);
+    }
+    return faces;
+}
+
+ImFont* FontLibrary::AddWeight(ImFontAtlas& atlas, bool isBold) {
     ImFont* font = nullptr;
     float emPixels = kBakeSize;
-    // The first installed family of each list; the first face added is the font, the others merge
-    // into it.
-    auto add = [&](const FaceSource* begin, const FaceSource* end) {
-        for (const FaceSource* source = begin; source != end; ++source) {
-            const std::string file = FindFile(source->family, isBold);
-            if (file.empty()) {
-                continue;
-            }
-            ImFontConfig config;
-            config.MergeMode = font != nullptr;
-            config.OversampleH = 1;  // baked large and drawn smaller: no sub-pixel steps needed
-            config.OversampleV = 1;
-            const float ratio = EmPerPixelHeight(file);
-            const float size = font != nullptr ? emPixels / ratio : kBakeSize;
-            ImFont* added = atlas.AddFontFromFileTTF(file.c_str(), size, &config, source->ranges);
-            if (added == nullptr) {
-                continue;
-            }
-            if (font == nullptr) {
-                font = added;
-                emPixels = kBakeSize * ratio;
-            }
-            return;
+    std::size_t index = 0;
+    for (const FontFace& face : faces) {
+        const std::vector<unsigned short>& range = ranges[index++];
+        if (face.bold != isBold || range.size() < 2) {
+            continue;
         }
-        missing.push_back(std::string(begin->family) + (isBold ? " Bold" : "") + " (" +
-                          begin->package + ")");
-    };
-    add(std::begin(kLatin), std::end(kLatin));
-    add(std::begin(kArabic), std::end(kArabic));
+        // The first face added is the font, the others merge into it at the same em.
+        ImFontConfig config;
+        config.MergeMode = font != nullptr;
+        config.OversampleH = 1;  // baked large and drawn smaller: no sub-pixel steps needed
+        config.OversampleV = 1;
+        const float size = font != nullptr ? emPixels / face.emPerPixelHeight : kBakeSize;
+        ImFont* added = atlas.AddFontFromFileTTF(face.file.c_str(), size, &config, range.data());
+        if (added != nullptr && font == nullptr) {
+            font = added;
+            emPixels = kBakeSize * face.emPerPixelHeight;
+        }
+    }
     return font;
 }
 
-void FontLibrary::AddTo(ImFontAtlas& atlas) {
-    std::vector<std::string> missing;
-    regular = AddFace(atlas, false, missing);
-    bold = AddFace(atlas, true, missing);
+void FontLibrary::AddTo(ImFontAtlas& atlas, std::u32string_view characters) {
+    Faces();
+    std::vector<char32_t> wanted(characters.begin(), characters.end());
+    for (char32_t c = 0x20; c < 0x7F; ++c) {
+        wanted.push_back(c);
+    }
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    // Each face gets the characters of its script, as ImGui's pairs of first and last.
+    ranges.assign(faces.size(), {});
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+        std::vector<unsigned short>& range = ranges[f];
+        for (const char32_t c : wanted) {
+            if (c < 0x20 || c > 0xFFFF || IsArabic(c) != faces[f].arabic) {
+                continue;
+            }
+            const auto code = static_cast<unsigned short>(c);
+            if (!range.empty() && range.back() + 1 == code) {
+                range.back() = code;
+            } else {
+                range.push_back(code);
+                range.push_back(code);
+            }
+        }
+        range.push_back(0);
+    }
+    regular = AddWeight(atlas, false);
+    bold = AddWeight(atlas, true);
     const bool builtIn = regular == nullptr;
     if (builtIn) {
         regular = atlas.AddFontDefault();
@@ -142,6 +202,7 @@ void FontLibrary::AddTo(ImFontAtlas& atlas) {
         Log::Warning("UI fonts not installed: {}; {}", list,
                      builtIn ? "text is drawn in ImGui's built-in font, which has basic Latin only"
                              : "the letters they cover will not show");
+        missing.clear();  // once, though the atlas is built again for new characters
     }
 }
 

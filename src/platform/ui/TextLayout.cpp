@@ -53,19 +53,15 @@ std::size_t TrimEnd(const std::u32string& text, std::size_t begin, std::size_t e
 }
 
 // Greedy breaking: as many words as fit, spaces at a break dropped; a single word wider than the
-// line breaks where it overflows.
-std::vector<Line> BreakLines(const Styled& p, const std::vector<TextRun>& runs, float width,
-                             bool wrap, const GlyphMetrics& metrics) {
+// line breaks where it overflows. Widths are per character, from the shaped paragraph.
+std::vector<Line> BreakLines(const Styled& p, const std::vector<float>& widths, float width,
+                             bool wrap) {
     std::vector<Line> lines;
-    auto advance = [&](std::size_t i) {
-        const TextRun& run = runs[static_cast<std::size_t>(p.style[i])];
-        return metrics.Advance(p.text[i], run.bold, run.size);
-    };
     std::size_t lineStart = 0;
     std::size_t lastBreak = 0;  // first character after the latest spaces on this line
     float lineWidth = 0.0f;
     for (std::size_t i = 0; i < p.text.size(); ++i) {
-        const float w = advance(i);
+        const float w = widths[i];
         if (IsSpace(p.text[i])) {
             lineWidth += w;
             lastBreak = i + 1;
@@ -77,7 +73,7 @@ std::vector<Line> BreakLines(const Styled& p, const std::vector<TextRun>& runs, 
             lineStart = lastBreak = next;
             lineWidth = 0.0f;
             for (std::size_t k = next; k < i; ++k) {
-                lineWidth += advance(k);
+                lineWidth += widths[k];
             }
         }
         lineWidth += w;
@@ -86,7 +82,42 @@ std::vector<Line> BreakLines(const Styled& p, const std::vector<TextRun>& runs, 
     return lines;
 }
 
+// Calls visit(begin, end, rightToLeft, style) for every piece of [begin, end) of the paragraph
+// that reads in one direction in one style, in the order the pieces are drawn from left to right.
+template <typename Visit>
+void ForEachPiece(const Styled& p, std::size_t begin, std::size_t end, bool rightToLeft,
+                  BidiText& bidi, std::vector<BidiRun>& directions, Visit&& visit) {
+    bidi.VisualRuns(std::u32string_view(p.text.data() + begin, end - begin), rightToLeft,
+                    directions);
+    std::vector<std::pair<std::size_t, std::size_t>> pieces;
+    for (const BidiRun& run : directions) {
+        pieces.clear();
+        for (std::size_t i = begin + run.begin; i < begin + run.end; ++i) {
+            if (pieces.empty() || p.style[i] != p.style[pieces.back().first]) {
+                pieces.emplace_back(i, i + 1);
+            } else {
+                pieces.back().second = i + 1;
+            }
+        }
+        if (run.rightToLeft) {
+            std::reverse(pieces.begin(), pieces.end());
+        }
+        for (const auto& [pieceBegin, pieceEnd] : pieces) {
+            visit(pieceBegin, pieceEnd, run.rightToLeft, p.style[pieceBegin]);
+        }
+    }
+}
+
 }  // namespace
+
+void GlyphMetrics::Shape(std::u32string_view text, bool rightToLeft, bool bold, float size,
+                         std::vector<ShapedGlyph>& glyphs) const {
+    glyphs.clear();
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const std::size_t i = rightToLeft ? text.size() - 1 - k : k;
+        glyphs.push_back({text[i], static_cast<int>(i), Advance(text[i], bold, size), {0, 0}});
+    }
+}
 
 std::vector<PlacedRun> TextLayout::Lay(const std::vector<TextRun>& runs, const Vector2& box,
                                        TextAnchor alignment, bool wrap, const GlyphMetrics& metrics,
@@ -98,17 +129,29 @@ std::vector<PlacedRun> TextLayout::Lay(const std::vector<TextRun>& runs, const V
     const int column = static_cast<int>(alignment) % 3;  // left, centre, right
     const int row = static_cast<int>(alignment) / 3;     // upper, middle, lower
 
-    std::u32string visual;
-    std::vector<int> logicalIndex;
+    std::vector<BidiRun> directions;
+    std::vector<ShapedGlyph> glyphs;
+    std::vector<float> widths;
     float y = 0.0f;
     int lastStyle = 0;  // an empty line is as tall as the text before it
     for (const Styled& paragraph : Paragraphs(runs)) {
         const bool rightToLeft = BidiText::IsRightToLeft(paragraph.text);
-        for (const Line& line : BreakLines(paragraph, runs, box.x, wrap, metrics)) {
-            const std::u32string_view logical(paragraph.text.data() + line.begin,
-                                              line.end - line.begin);
-            bidi.ToVisual(logical, rightToLeft, visual, logicalIndex);
-
+        // Lines are broken by the shaped widths: joined Arabic letters are not as wide as their
+        // forms standing alone.
+        widths.assign(paragraph.text.size(), 0.0f);
+        ForEachPiece(paragraph, 0, paragraph.text.size(), rightToLeft, bidi, directions,
+                     [&](std::size_t begin, std::size_t end, bool toLeft, int style) {
+                         const TextRun& run = runs[static_cast<std::size_t>(style)];
+                         metrics.Shape({paragraph.text.data() + begin, end - begin}, toLeft,
+                                       run.bold, run.size, glyphs);
+                         for (const ShapedGlyph& g : glyphs) {
+                             const std::size_t i = begin + static_cast<std::size_t>(g.cluster);
+                             if (!BidiText::IsInvisibleControl(paragraph.text[i])) {
+                                 widths[i] += g.advance;
+                             }
+                         }
+                     });
+        for (const Line& line : BreakLines(paragraph, widths, box.x, wrap)) {
             float height = 0.0f;
             float ascent = 0.0f;
             if (line.begin == line.end) {
@@ -125,23 +168,33 @@ std::vector<PlacedRun> TextLayout::Lay(const std::vector<TextRun>& runs, const V
 
             const std::size_t first = placed.size();
             float x = 0.0f;
-            for (std::size_t v = 0; v < visual.size(); ++v) {
-                const int style =
-                    paragraph.style[line.begin + static_cast<std::size_t>(logicalIndex[v])];
-                const TextRun& run = runs[static_cast<std::size_t>(style)];
-                if (placed.size() == first || !SameStyle(placed.back(), run)) {
-                    PlacedRun piece;
-                    piece.position = {x, y + ascent - metrics.Ascent(run.bold, run.size)};
-                    piece.color = run.color;
-                    piece.size = run.size;
-                    piece.bold = run.bold;
-                    placed.push_back(std::move(piece));
-                }
-                const float w = metrics.Advance(visual[v], run.bold, run.size);
-                Utf8::Append(placed.back().text, visual[v]);
-                placed.back().width += w;
-                x += w;
-            }
+            ForEachPiece(
+                paragraph, line.begin, line.end, rightToLeft, bidi, directions,
+                [&](std::size_t begin, std::size_t end, bool toLeft, int style) {
+                    const TextRun& run = runs[static_cast<std::size_t>(style)];
+                    metrics.Shape({paragraph.text.data() + begin, end - begin}, toLeft, run.bold,
+                                  run.size, glyphs);
+                    if (placed.size() == first || !SameStyle(placed.back(), run)) {
+                        PlacedRun piece;
+                        piece.position = {x, y + ascent - metrics.Ascent(run.bold, run.size)};
+                        piece.color = run.color;
+                        piece.size = run.size;
+                        piece.bold = run.bold;
+                        placed.push_back(std::move(piece));
+                    }
+                    PlacedRun& piece = placed.back();
+                    for (const ShapedGlyph& g : glyphs) {
+                        const std::size_t i = begin + static_cast<std::size_t>(g.cluster);
+                        if (BidiText::IsInvisibleControl(paragraph.text[i])) {
+                            continue;
+                        }
+                        piece.glyphs.push_back(
+                            {g.codepoint, {x - piece.position.x + g.offset.x, g.offset.y}});
+                        Utf8::Append(piece.text, g.codepoint);
+                        piece.width += g.advance;
+                        x += g.advance;
+                    }
+                });
             // Right-to-left paragraphs start at the right edge when aligned to the "left".
             const int effective = column == 0 && rightToLeft ? 2 : column;
             const float shift =

@@ -1,18 +1,22 @@
 #include "platform/ui/UiRenderer.h"
 
-#include <backends/imgui_impl_opengl3.h>
 #include <epoxy/gl.h>
 #include <imgui.h>
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
+#include "platform/core/Files.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Utf8.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Overlay.h"
 #include "platform/ui/BidiText.h"
@@ -21,6 +25,7 @@
 #include "platform/ui/ImageTint.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/TextShaper.h"
 #include "platform/ui/UIButtonControl.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UISystem.h"
@@ -29,8 +34,8 @@ namespace aisle {
 
 namespace {
 
-// World canvases: ImGui's vertices in the canvas's units, placed in the world by one matrix and
-// tested against the store's depth.
+// ImGui's vertices, placed by one matrix: a world canvas's in its units, tested against the
+// store's depth, the screen's in pixels.
 constexpr const char* kWorldVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -72,14 +77,15 @@ GLuint Compile(GLenum stage, const char* source, std::string& error) {
     if (ok != GL_TRUE) {
         char log[1024] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        error = std::string("the world UI shader does not compile: ") + log;
+        error = std::string("the UI shader does not compile: ") + log;
         glDeleteShader(shader);
         return 0;
     }
     return shader;
 }
 
-// Widths from the baked faces, scaled from the bake size to the size asked for.
+// Widths from the baked faces, scaled from the bake size to the size asked for: for ImGui's
+// built-in font, when no face of our own is installed.
 class AtlasMetrics : public GlyphMetrics {
 public:
     AtlasMetrics(const ImFont& regular, const ImFont& bold) : regular(regular), bold(bold) {}
@@ -100,6 +106,41 @@ private:
     const ImFont& bold;
 };
 
+// Text is baked at one large size and mostly drawn much smaller; mipmaps keep it from
+// shimmering. They are averaged here rather than by glGenerateMipmap, which a software driver
+// takes a good part of a second over for a single-channel texture.
+void UploadWithMipmaps(const unsigned char* pixels, int width, int height) {
+    std::vector<unsigned char> level(pixels, pixels + static_cast<std::size_t>(width) * height);
+    std::vector<unsigned char> next;
+    for (int index = 0;; ++index) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     level.data());
+        if (width == 1 && height == 1) {
+            break;
+        }
+        const int w = std::max(width / 2, 1);
+        const int h = std::max(height / 2, 1);
+        next.assign(static_cast<std::size_t>(w) * h, 0);
+        for (int y = 0; y < h; ++y) {
+            const int y0 = std::min(2 * y, height - 1);
+            const int y1 = std::min(2 * y + 1, height - 1);
+            for (int x = 0; x < w; ++x) {
+                const int x0 = std::min(2 * x, width - 1);
+                const int x1 = std::min(2 * x + 1, width - 1);
+                const int sum = level[static_cast<std::size_t>(y0) * width + x0] +
+                                level[static_cast<std::size_t>(y0) * width + x1] +
+                                level[static_cast<std::size_t>(y1) * width + x0] +
+                                level[static_cast<std::size_t>(y1) * width + x1];
+                next[static_cast<std::size_t>(y) * w + x] =
+                    static_cast<unsigned char>((sum + 2) / 4);
+            }
+        }
+        level.swap(next);
+        width = w;
+        height = h;
+    }
+}
+
 // From a canvas's units (origin bottom left, y up) to a draw list's (origin top left, y down).
 struct Target {
     ImDrawList* list;
@@ -114,15 +155,20 @@ struct Target {
 struct UiRenderer::Impl {
     FontLibrary fonts;
     BidiText bidi;
-    std::unique_ptr<AtlasMetrics> metrics;
+    std::unique_ptr<TextShaper> shaper;
+    std::unique_ptr<AtlasMetrics> atlasMetrics;
     std::filesystem::path spriteFolder = "Assets/Sprites";
     std::unordered_map<std::string, GLuint> sprites;  // 0: could not be loaded
-    bool backendReady = false;
-    bool atlasMipmapped = false;
+    std::u32string baked;                             // the characters asked of the atlas
+    std::unordered_set<char32_t> bakedSet;            // the same, to look up
+    std::u32string missing;                           // met in drawing, not yet baked
+    bool sceneScanned = false;
+    bool atlasFailed = false;
+    GLuint atlasTexture = 0;
 
-    GLuint worldProgram = 0;
-    GLint worldTransform = -1;
-    GLint worldTexture = -1;
+    GLuint program = 0;
+    GLint transformUniform = -1;
+    GLint textureUniform = -1;
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
@@ -131,6 +177,12 @@ struct UiRenderer::Impl {
     bool Build(std::string& error);
     ~Impl();
 
+    const GlyphMetrics& Metrics() const {
+        return shaper->HasFaces() ? static_cast<const GlyphMetrics&>(*shaper) : *atlasMetrics;
+    }
+    void Want(std::u32string_view text, std::u32string& into) const;
+    bool BakeAtlas(std::string& error);
+    void CollectSceneText(Scene& scene);
     GLuint Sprite(const std::string& name);
     void DrawCanvas(const Canvas& canvas, const Target& target);
     void DrawImage(const UIImage& image, const UIPlacement& placement, const Target& target);
@@ -138,8 +190,76 @@ struct UiRenderer::Impl {
                   TextAnchor alignment, bool wrap, const Target& target);
     void DrawWorldCanvas(const Canvas& canvas, const Matrix4& viewProjection);
     void DrawOverlay(const Overlay& overlay, const Target& target);
-    void MipmapAtlas();
+    void RenderList(const ImDrawList& list, const Matrix4& transform, float clipHeight);
 };
+
+// The characters the atlas must hold to draw `text`, those it already has left out.
+void UiRenderer::Impl::Want(std::u32string_view text, std::u32string& into) const {
+    std::u32string drawn;
+    if (BidiText::NeedsReordering(text)) {
+        shaper->AddDrawnCharacters(text, drawn);
+    } else {
+        drawn.assign(text);
+    }
+    for (const char32_t c : drawn) {
+        if (!bakedSet.contains(c) && into.find(c) == std::u32string::npos) {
+            into.push_back(c);
+        }
+    }
+}
+
+// Bakes the faces with the characters asked so far into a single-channel texture: a quarter of
+// the memory of ImGui's RGBA one, which is white everywhere but in its alpha anyway.
+bool UiRenderer::Impl::BakeAtlas(std::string& error) {
+    const auto started = std::chrono::steady_clock::now();
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    atlas.Clear();
+    fonts.AddTo(atlas, baked);
+    if (!atlas.Build()) {
+        error = "the UI's font atlas cannot be built";
+        return false;
+    }
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
+    if (atlasTexture == 0) {
+        glGenTextures(1, &atlasTexture);
+    }
+    glBindTexture(GL_TEXTURE_2D, atlasTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLint whiteWithAlpha[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithAlpha);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    UploadWithMipmaps(pixels, width, height);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    atlas.ClearTexData();  // the GPU has it now
+    atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(atlasTexture)));
+    atlasMetrics = std::make_unique<AtlasMetrics>(*fonts.Regular(), *fonts.Bold());
+    Log::Info("UI fonts: {} and {} glyphs baked into a {}x{} atlas in {:.0f} ms",
+              fonts.Regular()->Glyphs.Size, fonts.Bold()->Glyphs.Size, width, height,
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                  .count());
+    return true;
+}
+
+// Every label of the scene, hidden ones too (the settings panel's language names), so that the
+// first picture of each is drawn in full.
+void UiRenderer::Impl::CollectSceneText(Scene& scene) {
+    std::u32string text;
+    for (std::size_t r = 0; r < scene.RootCount(); ++r) {
+        scene.Root(r).ForEachInTree([&](GameObject& object) {
+            for (const TextLabel* label : object.GetComponents<TextLabel>()) {
+                for (const TextRun& run : label->Runs()) {
+                    text += Utf8::Decode(run.text);
+                }
+            }
+        });
+    }
+    Want(text, missing);
+}
 
 bool UiRenderer::Impl::Build(std::string& error) {
     IMGUI_CHECKVERSION();
@@ -151,19 +271,22 @@ bool UiRenderer::Impl::Build(std::string& error) {
     io.Fonts->Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoPowerOfTwoHeight;
     // Room between glyphs so that the smaller mipmap levels do not bleed one into the next.
     io.Fonts->TexGlyphPadding = 4;
-    fonts.AddTo(*io.Fonts);
-    if (!io.Fonts->Build()) {
-        error = "the UI's font atlas cannot be built";
-        return false;
+    shaper = std::make_unique<TextShaper>(fonts.Faces());
+
+    // What the game ships to show: the characters of its text resources (the translation table in
+    // every language). Labels met later add theirs.
+    std::u32string shipped;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(AssetsRoot() / "Resources", ec)) {
+        std::string readError;
+        if (entry.path().extension() == ".txt") {
+            if (const auto contents = ReadWholeFile(entry.path(), readError)) {
+                shipped += Utf8::Decode(*contents);
+            }
+        }
     }
-    Log::Info("UI fonts: {} and {} glyphs baked into a {}x{} atlas", fonts.Regular()->Glyphs.Size,
-              fonts.Bold()->Glyphs.Size, io.Fonts->TexWidth, io.Fonts->TexHeight);
-    metrics = std::make_unique<AtlasMetrics>(*fonts.Regular(), *fonts.Bold());
-    if (!ImGui_ImplOpenGL3_Init("#version 330")) {
-        error = "ImGui's OpenGL 3 back end does not start";
-        return false;
-    }
-    backendReady = true;
+    // Baked at the first frame, with the labels of the scene then.
+    Want(shipped, missing);
 
     const GLuint vertex = Compile(GL_VERTEX_SHADER, kWorldVertexShader, error);
     const GLuint fragment =
@@ -172,20 +295,20 @@ bool UiRenderer::Impl::Build(std::string& error) {
         glDeleteShader(vertex);
         return false;
     }
-    worldProgram = glCreateProgram();
-    glAttachShader(worldProgram, vertex);
-    glAttachShader(worldProgram, fragment);
-    glLinkProgram(worldProgram);
+    program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint linked = GL_FALSE;
-    glGetProgramiv(worldProgram, GL_LINK_STATUS, &linked);
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
-        error = "the world UI shader does not link";
+        error = "the UI shader does not link";
         return false;
     }
-    worldTransform = glGetUniformLocation(worldProgram, "uTransform");
-    worldTexture = glGetUniformLocation(worldProgram, "uTexture");
+    transformUniform = glGetUniformLocation(program, "uTransform");
+    textureUniform = glGetUniformLocation(program, "uTexture");
 
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -224,10 +347,8 @@ UiRenderer::Impl::~Impl() {
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
-    glDeleteProgram(worldProgram);
-    if (backendReady) {
-        ImGui_ImplOpenGL3_Shutdown();
-    }
+    glDeleteProgram(program);
+    glDeleteTextures(1, &atlasTexture);
     if (ImGui::GetCurrentContext() != nullptr) {
         ImGui::DestroyContext();
     }
@@ -265,22 +386,6 @@ GLuint UiRenderer::Impl::Sprite(const std::string& name) {
     return texture;
 }
 
-// Text is baked at one large size and mostly drawn much smaller; mipmaps keep it from shimmering.
-void UiRenderer::Impl::MipmapAtlas() {
-    const auto texture =
-        static_cast<GLuint>(reinterpret_cast<std::intptr_t>(ImGui::GetIO().Fonts->TexID));
-    if (atlasMipmapped || texture == 0) {
-        return;
-    }
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    atlasMipmapped = true;
-    // The GPU has it now; the atlas's pixels are tens of megabytes the game has no use for.
-    ImGui::GetIO().Fonts->ClearTexData();
-}
-
 void UiRenderer::Impl::DrawImage(const UIImage& image, const UIPlacement& placement,
                                  const Target& target) {
     Color color = image.color;
@@ -315,14 +420,24 @@ void UiRenderer::Impl::DrawText(const std::vector<TextRun>& runs, const Rect& re
     }
     // Laid out in the label's own units, then scaled with its rectangle.
     const std::vector<PlacedRun> placed =
-        TextLayout::Lay(runs, rect.Size() / scale, alignment, wrap, *metrics, bidi);
+        TextLayout::Lay(runs, rect.Size() / scale, alignment, wrap, Metrics(), bidi);
     for (const PlacedRun& piece : placed) {
-        const ImVec2 at = target.Map(rect.min.x + piece.position.x * scale.x,
-                                     rect.max.y - piece.position.y * scale.y);
+        const ImFont& font = piece.bold ? *fonts.Bold() : *fonts.Regular();
         const float size = piece.size * scale.y * target.pixelsPerUnit;
-        target.list->AddText(piece.bold ? fonts.Bold() : fonts.Regular(), size, at,
-                             ToImColor(piece.color), piece.text.data(),
-                             piece.text.data() + piece.text.size());
+        const ImU32 color = ToImColor(piece.color);
+        // Each glyph where shaping put it, so that a mark sits on its own letter.
+        for (const PlacedGlyph& glyph : piece.glyphs) {
+            const ImVec2 at =
+                target.Map(rect.min.x + (piece.position.x + glyph.position.x) * scale.x,
+                           rect.max.y - (piece.position.y + glyph.position.y) * scale.y);
+            const auto c =
+                static_cast<ImWchar>(glyph.codepoint < 0x10000 ? glyph.codepoint : 0xFFFD);
+            if (font.FindGlyphNoFallback(c) == nullptr && !bakedSet.contains(glyph.codepoint) &&
+                missing.find(glyph.codepoint) == std::u32string::npos) {
+                missing.push_back(glyph.codepoint);  // baked before the next frame
+            }
+            font.RenderChar(target.list, size, at, color, c);
+        }
     }
 }
 
@@ -356,29 +471,51 @@ void UiRenderer::Impl::DrawWorldCanvas(const Canvas& canvas, const Matrix4& view
                                     Vector3(1.0f, -1.0f, 1.0f));
     const Matrix4 transform = viewProjection * canvas.CanvasToWorld() * flip;
 
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);  // its parts lie in one plane; later ones simply cover earlier ones
+    RenderList(*worldList, transform, 0.0f);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+// Draws a list's triangles through `transform`; with a clip height, each command is cut to its
+// clip rectangle (ImGui's, in pixels from the top of a display that tall).
+void UiRenderer::Impl::RenderList(const ImDrawList& list, const Matrix4& transform,
+                                  float clipHeight) {
+    if (list.IdxBuffer.Size == 0) {
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
-    glUseProgram(worldProgram);
-    glUniformMatrix4fv(worldTransform, 1, GL_FALSE, &transform[0][0]);
-    glUniform1i(worldTexture, 0);
+    if (clipHeight > 0.0f) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glUseProgram(program);
+    glUniformMatrix4fv(transformUniform, 1, GL_FALSE, &transform[0][0]);
+    glUniform1i(textureUniform, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(worldList->VtxBuffer.Size) * sizeof(ImDrawVert),
-                 worldList->VtxBuffer.Data, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.VtxBuffer.Size) * sizeof(ImDrawVert),
+                 list.VtxBuffer.Data, GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(worldList->IdxBuffer.Size) * sizeof(ImDrawIdx),
-                 worldList->IdxBuffer.Data, GL_STREAM_DRAW);
+                 static_cast<GLsizeiptr>(list.IdxBuffer.Size) * sizeof(ImDrawIdx),
+                 list.IdxBuffer.Data, GL_STREAM_DRAW);
     const GLenum indexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
-    for (const ImDrawCmd& command : worldList->CmdBuffer) {
+    for (const ImDrawCmd& command : list.CmdBuffer) {
         if (command.ElemCount == 0 || command.UserCallback != nullptr) {
             continue;
+        }
+        if (clipHeight > 0.0f) {
+            const ImVec4& clip = command.ClipRect;
+            if (clip.z <= clip.x || clip.w <= clip.y) {
+                continue;
+            }
+            glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(clipHeight - clip.w),
+                      static_cast<GLsizei>(clip.z - clip.x), static_cast<GLsizei>(clip.w - clip.y));
         }
         glBindTexture(GL_TEXTURE_2D,
                       static_cast<GLuint>(reinterpret_cast<std::intptr_t>(command.GetTexID())));
@@ -392,8 +529,7 @@ void UiRenderer::Impl::DrawWorldCanvas(const Canvas& canvas, const Matrix4& view
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glUseProgram(0);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
 }
 
@@ -426,18 +562,37 @@ void UiRenderer::SetSpriteFolder(const std::string& folder) {
 }
 
 void UiRenderer::Draw(Scene& scene, int width, int height) {
-    UISystem& ui = scene.Service<UISystem>();
+    // Drawing makes no UI: a scene without a UI system has no canvases to draw.
+    const UISystem* ui = scene.FindService<UISystem>();
+    if (!impl->sceneScanned) {
+        impl->sceneScanned = true;
+        impl->CollectSceneText(scene);
+    }
+    if (!impl->atlasFailed && (!impl->missing.empty() || impl->atlasTexture == 0)) {
+        // New characters: bake them in before ImGui's frame begins, while no list holds glyphs.
+        impl->baked += impl->missing;
+        impl->bakedSet.insert(impl->missing.begin(), impl->missing.end());
+        impl->missing.clear();
+        std::string error;
+        if (!impl->BakeAtlas(error)) {
+            impl->atlasFailed = true;
+            Log::Error("The UI is not drawn: {}", error);
+        }
+    }
+    if (impl->atlasFailed) {
+        scene.DrawOverlay();  // ImGui cannot begin a frame without its fonts
+        return;
+    }
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize =
         ImVec2(static_cast<float>(std::max(width, 0)), static_cast<float>(std::max(height, 0)));
     io.DeltaTime = std::max(scene.GetClock().UnscaledDeltaTime(), 1e-4f);
-    ImGui_ImplOpenGL3_NewFrame();
-    impl->MipmapAtlas();
     ImGui::NewFrame();
 
     const Camera* camera = Camera::Current(scene);
     ImDrawList* screen = ImGui::GetBackgroundDrawList();
-    for (const Canvas* canvas : ui.CanvasesInDrawOrder()) {
+    const std::vector<Canvas*> canvases = ui ? ui->CanvasesInDrawOrder() : std::vector<Canvas*>{};
+    for (const Canvas* canvas : canvases) {
         if (!canvas->IsWorldSpace()) {
             impl->DrawCanvas(*canvas, Target{screen, canvas->ScaleFactor(), io.DisplaySize.y});
         } else if (camera != nullptr && width > 0 && height > 0) {
@@ -452,7 +607,15 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
     }
 
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    glViewport(0, 0, width, height);
+    const Matrix4 pixels = glm::ortho(0.0f, io.DisplaySize.x, io.DisplaySize.y, 0.0f, -1.0f, 1.0f);
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int i = 0; i < data->CmdListsCount; ++i) {
+        impl->RenderList(*data->CmdLists[i], pixels, io.DisplaySize.y);
+    }
 }
 
 }  // namespace aisle

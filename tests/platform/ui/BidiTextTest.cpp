@@ -1,50 +1,51 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Utf8.h"
+#include <tuple>
+
 #include "platform/ui/BidiText.h"
 
 namespace aisle {
 namespace {
 
-TEST(BidiText, AnArabicWordIsJoinedAndReversed) {
-    BidiText bidi;
-    // Meem, reh, hah, beh, alef: "marhaban". Reh does not join to the letter after it, so hah
-    // starts a new joined group.
-    const std::string visual = bidi.ToVisual("\u0645\u0631\u062D\u0628\u0627");
-    // Alef final, beh medial, hah initial, reh final, meem initial, from left to right.
-    EXPECT_EQ(Utf8::Decode(visual), (std::u32string{0xFE8E, 0xFE92, 0xFEA3, 0xFEAE, 0xFEE3}));
-}
+using Stretch = std::tuple<std::size_t, std::size_t, bool>;  // begin, end, right to left
 
-TEST(BidiText, DigitsInArabicKeepTheirOrder) {
+std::vector<Stretch> Stretches(std::u32string_view line) {
     BidiText bidi;
-    // "the price 25" and "12.50 dollars" in Arabic.
-    const std::u32string price = Utf8::Decode(bidi.ToVisual("\u0627\u0644\u0633\u0639\u0631 25"));
-    EXPECT_EQ(price.substr(0, 3), U"25 ");
-    const std::u32string money =
-        Utf8::Decode(bidi.ToVisual("12.50 \u062F\u0648\u0644\u0627\u0631"));
-    EXPECT_EQ(money.substr(money.size() - 5), U"12.50");
-}
-
-TEST(BidiText, LamAlefBecomesOneGlyphAndTheMapSaysWhereItCameFrom) {
-    BidiText bidi;
-    std::u32string visual;
-    std::vector<int> logicalIndex;
-    // Beh, lam, alef: "bla"; lam-alef is a single ligature.
-    bidi.ToVisual(U"\u0628\u0644\u0627", true, visual, logicalIndex);
-    EXPECT_EQ(visual, (std::u32string{0xFEFC, 0xFE91}));
-    EXPECT_EQ(logicalIndex, (std::vector<int>{2, 0}));
-}
-
-TEST(BidiText, TextWithoutRightToLeftLettersPassesThrough) {
-    BidiText bidi;
-    for (const char* text : {"Open the store", "Закрыто", "Tiếng Việt", "Čeština 12,50 Kč", ""}) {
-        EXPECT_EQ(bidi.ToVisual(text), text);
+    std::vector<BidiRun> runs;
+    bidi.VisualRuns(line, BidiText::IsRightToLeft(line), runs);
+    std::vector<Stretch> out;
+    for (const BidiRun& run : runs) {
+        out.emplace_back(run.begin, run.end, run.rightToLeft);
     }
-    std::u32string visual;
-    std::vector<int> logicalIndex;
-    bidi.ToVisual(U"abc", false, visual, logicalIndex);
-    EXPECT_EQ(visual, U"abc");
-    EXPECT_EQ(logicalIndex, (std::vector<int>{0, 1, 2}));
+    return out;
+}
+
+TEST(BidiText, RunsComeInTheOrderTheyAreDrawnFromTheLeft) {
+    struct Case {
+        std::u32string line;
+        std::vector<Stretch> runs;
+    };
+    const Case cases[] = {
+        // "the price 25": the number reads left to right at the left end of the line.
+        {U"\u0627\u0644\u0633\u0639\u0631 25", {{6, 8, false}, {0, 6, true}}},
+        // "12.50 dollars": the first strong letter is Arabic, so the number ends up on the right.
+        {U"12.50 \u062F\u0648\u0644\u0627\u0631", {{5, 11, true}, {0, 5, false}}},
+        // An Arabic word inside an English line stays where it is read, turned round on its own.
+        {U"Aisle \u0645\u0631\u062D\u0628\u0627 nine",
+         {{0, 6, false}, {6, 11, true}, {11, 16, false}}},
+        // Two Arabic words around an English one: the line is read from the right.
+        {U"\u0645\u0631 Aisle \u0628\u0627", {{8, 11, true}, {3, 8, false}, {0, 3, true}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Stretches(c.line), c.runs) << c.line.size();
+    }
+}
+
+TEST(BidiText, TextWithoutRightToLeftLettersIsOneRun) {
+    for (const std::u32string text : {U"Open the store", U"Закрыто", U"Tiếng Việt", U"12,50 Kč"}) {
+        EXPECT_EQ(Stretches(text), (std::vector<Stretch>{{0, text.size(), false}}));
+    }
+    EXPECT_TRUE(Stretches(U"").empty());
 }
 
 TEST(BidiText, AParagraphTakesTheDirectionOfItsFirstLetter) {

@@ -1,0 +1,193 @@
+// How long a player waits for the window's first picture, and how much memory a windowed run
+// holds: the real game binary started under a virtual display (one of its own when DISPLAY is
+// unset), read from the line it logs once the first frame is presented, and from the kernel's
+// account of the finished process.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The game beside the bench program's folder: build/<preset>/aisle.
+fs::path GameBinary() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : self.parent_path().parent_path() / "aisle";
+}
+
+pid_t Spawn(const std::vector<std::string>& args, int outFd, const std::vector<std::string>& env) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        for (const std::string& entry : env) {
+            putenv(const_cast<char*>(entry.c_str()));
+        }
+        if (outFd >= 0) {
+            dup2(outFd, STDOUT_FILENO);
+            dup2(outFd, STDERR_FILENO);
+        }
+        std::vector<char*> argv;
+        for (const std::string& a : args) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// A virtual display for the whole run, when there is no display to use.
+class VirtualDisplay {
+public:
+    ~VirtualDisplay() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+    // The DISPLAY to use; empty, with the reason, when none can be had.
+    std::string Get(std::string& reason) {
+        if (const char* display = std::getenv("DISPLAY"); display != nullptr && *display != 0) {
+            return display;
+        }
+        if (!name.empty() || tried) {
+            reason = name.empty() ? "Xvfb could not be started" : "";
+            return name;
+        }
+        tried = true;
+        int fds[2];
+        if (pipe(fds) != 0) {
+            reason = "no pipe for Xvfb";
+            return {};
+        }
+        const int devNull = open("/dev/null", O_WRONLY);
+        pid = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x720x24",
+                     "-nolisten", "tcp"},
+                    devNull, {});
+        close(fds[1]);
+        close(devNull);
+        char buffer[32] = {};
+        const ssize_t got = read(fds[0], buffer, sizeof buffer - 1);  // Xvfb writes it when ready
+        close(fds[0]);
+        if (got <= 0) {
+            reason = "Xvfb could not be started (is the xvfb package installed?)";
+            return {};
+        }
+        name = ":" + std::string(buffer, static_cast<std::size_t>(got));
+        while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) {
+            name.pop_back();
+        }
+        return name;
+    }
+
+private:
+    pid_t pid = -1;
+    bool tried = false;
+    std::string name;
+};
+
+VirtualDisplay display;
+
+struct Run {
+    double firstFrameSeconds = 0.0;    // from starting the process to the logged line
+    double selfReportedSeconds = 0.0;  // what the game counts from its own start
+    double peakResidentMegabytes = 0.0;
+};
+
+std::optional<Run> StartGame(const fs::path& game, const std::string& displayName,
+                             std::string& error) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("aisle-first-frame-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "config");
+    int fds[2];
+    if (pipe(fds) != 0) {
+        error = "no pipe";
+        return std::nullopt;
+    }
+    const auto started = Clock::now();
+    const pid_t pid = Spawn(
+        {game.string(), "--frames", "20", "--seed", "3", "--save-dir", (folder / "save").string()},
+        fds[1], {"DISPLAY=" + displayName, "XDG_CONFIG_HOME=" + (folder / "config").string()});
+    close(fds[1]);
+    Run run;
+    bool seen = false;
+    std::string pending;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(fds[0], buffer, sizeof buffer)) > 0) {
+        pending.append(buffer, static_cast<std::size_t>(got));
+        std::size_t end = 0;
+        while ((end = pending.find('\n')) != std::string::npos) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            const std::size_t at = line.find("First frame presented ");
+            if (!seen && at != std::string::npos) {
+                seen = true;
+                run.firstFrameSeconds =
+                    std::chrono::duration<double>(Clock::now() - started).count();
+                run.selfReportedSeconds = std::atof(line.c_str() + at + 22);
+            }
+        }
+    }
+    close(fds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    fs::remove_all(folder);
+    run.peakResidentMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kB on Linux
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !seen) {
+        error = "the game did not present a frame (exit status " +
+                std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")";
+        return std::nullopt;
+    }
+    return run;
+}
+
+void FirstFrame(benchmark::State& state) {
+    const fs::path game = GameBinary();
+    if (game.empty() || !fs::exists(game)) {
+        state.SkipWithError(("the game is not built beside the bench: " + game.string()).c_str());
+        return;
+    }
+    std::string reason;
+    const std::string displayName = display.Get(reason);
+    if (displayName.empty()) {
+        state.SkipWithError(("no display to open a window on: " + reason).c_str());
+        return;
+    }
+    double firstFrame = 0.0, selfReported = 0.0, peak = 0.0;
+    for (auto _ : state) {
+        std::string error;
+        const std::optional<Run> run = StartGame(game, displayName, error);
+        if (!run) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        firstFrame += run->firstFrameSeconds;
+        selfReported += run->selfReportedSeconds;
+        peak = std::max(peak, run->peakResidentMegabytes);
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["first_frame_s"] = firstFrame / runs;
+    state.counters["first_frame_in_game_s"] = selfReported / runs;
+    state.counters["peak_rss_MB"] = peak;
+}
+BENCHMARK(FirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
