@@ -288,9 +288,11 @@ void BuildTouchControls(Scene& scene, GameObject& canvas) {
                                                       place.position, {place.size, place.size}));
         button.AddComponent<UIImage>(Color{1.0f, 1.0f, 1.0f, 0.35f}, place.size / 2);
         button.AddComponent<TouchButton>(place.name);
-        LocalizedLabel(scene, button, place.caption, UIRect::Stretch({8, 0, 8, 0}),
-                       place.size > 140 ? 30.0f : 22.0f, TextAnchor::MiddleCenter,
-                       palette::kHudText);
+        GameObject& caption = LocalizedLabel(
+            scene, button, place.caption, UIRect::Stretch({8, 0, 8, 0}),
+            place.size > 140 ? 30.0f : 22.0f, TextAnchor::MiddleCenter, palette::kHudText);
+        // Some languages' words are longer than the round button is wide.
+        caption.GetComponent<TextLabel>()->minFontSize = 14.0f;
     }
     layout.SetActive(false);
 }

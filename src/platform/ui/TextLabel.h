@@ -42,6 +42,9 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool bold = false;
     bool wrap = true;
+    // Above 0, the label shrinks its text, down to this size, until its longest word fits the
+    // width: a short caption in a narrow button stays whole instead of breaking inside a word.
+    float minFontSize = 0.0f;
     // Whether the label takes touches and clicks like an image does; labels usually let them
     // through to what is under them.
     bool raycastTarget = false;

@@ -119,6 +119,33 @@ void GlyphMetrics::Shape(std::u32string_view text, bool rightToLeft, bool bold, 
     }
 }
 
+std::vector<TextRun> TextLayout::FitWords(std::vector<TextRun> runs, float width, float minSize,
+                                          const GlyphMetrics& metrics) {
+    // A word may run across runs of different styles; it ends at a space or a line break.
+    float widest = 0.0f;
+    float word = 0.0f;
+    float smallest = 0.0f;
+    for (const TextRun& run : runs) {
+        smallest = smallest == 0.0f ? run.size : std::min(smallest, run.size);
+        for (const char32_t c : Utf8::Decode(run.text)) {
+            if (c == U' ' || c == U'\n') {
+                word = 0.0f;
+            } else {
+                word += metrics.Advance(c, run.bold, run.size);
+                widest = std::max(widest, word);
+            }
+        }
+    }
+    if (widest <= width || widest <= 0.0f || smallest <= 0.0f) {
+        return runs;
+    }
+    const float scale = std::max(width / widest, std::min(1.0f, minSize / smallest));
+    for (TextRun& run : runs) {
+        run.size *= scale;
+    }
+    return runs;
+}
+
 std::vector<PlacedRun> TextLayout::Lay(const std::vector<TextRun>& runs, const Vector2& box,
                                        TextAnchor alignment, bool wrap, const GlyphMetrics& metrics,
                                        BidiText& bidi) {

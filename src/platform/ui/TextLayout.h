@@ -64,6 +64,10 @@ public:
     static std::vector<PlacedRun> Lay(const std::vector<TextRun>& runs, const Vector2& box,
                                       TextAnchor alignment, bool wrap, const GlyphMetrics& metrics,
                                       BidiText& bidi);
+    // The runs scaled down alike, by no more than brings the smallest to `minSize`, so that the
+    // widest word fits `width`; unchanged when it already fits.
+    static std::vector<TextRun> FitWords(std::vector<TextRun> runs, float width, float minSize,
+                                         const GlyphMetrics& metrics);
 };
 
 }  // namespace aisle

@@ -450,8 +450,14 @@ void UiRenderer::Impl::DrawCanvas(const Canvas& canvas, const Target& target) {
         }
         for (const TextLabel* label : object.GetComponents<TextLabel>()) {
             if (label->Enabled()) {
-                DrawText(label->Runs(), placement.rect, placement.scale, label->alignment,
-                         label->wrap, target);
+                std::vector<TextRun> runs = label->Runs();
+                if (label->minFontSize > 0.0f && placement.scale.x > 0.0f) {
+                    runs = TextLayout::FitWords(std::move(runs),
+                                                placement.rect.Size().x / placement.scale.x,
+                                                label->minFontSize, Metrics());
+                }
+                DrawText(runs, placement.rect, placement.scale, label->alignment, label->wrap,
+                         target);
             }
         }
     });

@@ -44,6 +44,40 @@ TEST(TextLayout, WrapsAtSpacesAndBreaksWordsTooLongForALine) {
     EXPECT_EQ(unwrapped[0].text, "one two three");
 }
 
+TEST(TextLayout, BestFitShrinksUntilTheLongestWordFitsAndNoFurther) {
+    // Each character is half the size wide: "Использовать" at 30 is 180 wide.
+    const FixedMetrics metrics;
+    struct Case {
+        const char* text;
+        float width;
+        float minSize;
+        float size;
+    };
+    const Case cases[] = {
+        {"Использовать", 180.0f, 10.0f, 30.0f},  // fits: unchanged
+        {"Использовать", 120.0f, 10.0f, 20.0f},  // shrunk until it fits
+        {"Использовать", 60.0f, 14.0f, 14.0f},   // not below the smallest allowed
+        {"Use it", 40.0f, 10.0f, 80.0f / 3.0f},  // words fit one by one, not the whole line
+    };
+    for (const Case& c : cases) {
+        const auto fitted = TextLayout::FitWords(
+            {TextRun{c.text, {}, 30.0f}, TextRun{"", {}, 30.0f}}, c.width, c.minSize, metrics);
+        EXPECT_FLOAT_EQ(fitted.at(0).size, c.size) << c.text << " in " << c.width;
+        EXPECT_FLOAT_EQ(fitted.at(1).size, c.size) << "every run scales alike";
+        // Laid out at that size, the word is never broken inside.
+        BidiText bidi;
+        const auto placed =
+            TextLayout::Lay(fitted, {c.width, 200.0f}, TextAnchor::UpperLeft, true, metrics, bidi);
+        if (c.size > c.minSize) {
+            for (const PlacedRun& run : placed) {
+                EXPECT_TRUE(run.text == "Использовать" || run.text == "Use" || run.text == "it" ||
+                            run.text.empty())
+                    << run.text;
+            }
+        }
+    }
+}
+
 TEST(TextLayout, LinesAlignInTheirBox) {
     struct Case {
         TextAnchor alignment;
