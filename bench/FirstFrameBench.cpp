@@ -88,7 +88,7 @@ public:
             reason = "Xvfb could not be started (is the xvfb package installed?)";
             return {};
         }
-        name = ":" + std::string(buffer, static_cast<std::size_t>(got));
+        name = std::string(":").append(buffer, static_cast<std::size_t>(got));
         while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) {
             name.pop_back();
         }
