@@ -6,7 +6,8 @@
 namespace aisle {
 
 // A light of the store: one directional light (the sun, or the ceiling's general glow) shining
-// along its object's forward, and point lights whose intensity game scripts may change.
+// along its object's forward, and point lights whose intensity game scripts may change. While
+// active it is on the scene's RenderRegistry, where the renderer finds it.
 class Light : public Component {
 public:
     enum class Type { Directional, Point };
@@ -19,6 +20,9 @@ public:
     Light() = default;
     Light(Type type, const Color& color, float intensity, float range = 10.0f)
         : type(type), color(color), intensity(intensity), range(range) {}
+
+    void OnActivated() override;
+    void OnDeactivated() override;
 };
 
 }  // namespace aisle

@@ -3,8 +3,21 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/RenderRegistry.h"
 
 namespace aisle {
+
+void MeshRenderer::OnActivated() {
+    GetScene().Service<RenderRegistry>().Add(*this);
+}
+
+void MeshRenderer::OnDeactivated() {
+    // FindService: a scene tearing down must not make a new registry on its way out.
+    if (RenderRegistry* registry = GetScene().FindService<RenderRegistry>()) {
+        registry->Remove(*this);
+    }
+}
 
 Bounds MeshRenderer::WorldBounds() const {
     // The corners of the unit cube, carried to the world: the box around them encloses the shape.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -18,7 +21,8 @@ struct Bounds {
     Vector3 Max() const { return center + extents; }
 };
 
-// Draws its object as one primitive in one coloured material.
+// Draws its object as one primitive in one coloured material. While active it is on the scene's
+// RenderRegistry, which is all the renderer looks at.
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
@@ -34,10 +38,18 @@ public:
 
     Bounds WorldBounds() const;
 
+    void OnActivated() override;
+    void OnDeactivated() override;
+
 private:
+    friend class RenderRegistry;
+    static constexpr std::size_t kUnregistered = std::numeric_limits<std::size_t>::max();
+
     Primitive primitive = Primitive::Box;
     Color color;
     bool emissive = false;
+    std::size_t registrySlot =
+        kUnregistered;  // its place in the registry's list, for a quick leave
 };
 
 }  // namespace aisle

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -16,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderRegistry.h"
 
 namespace aisle {
 
@@ -24,20 +26,26 @@ namespace {
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
+layout(location = 2) in mat4 aModel;  // per instance; takes locations 2 to 5
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    // The transpose of the inverse, scaled by the determinant's size: it carries normals the same
+    // way and, unlike the inverse, stays defined for an object flattened to zero thickness.
+    mat3 m = mat3(aModel);
+    mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = (determinant(m) < 0.0 ? -cofactors : cofactors) * aNormal;
     gl_Position = uViewProjection * world;
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+// The lit shader is written out for each number of lamps, every lamp its own line: the software
+// renderer runs a loop or a branch on a uniform as if it could differ from pixel to pixel, which
+// costs more than the lighting itself. Between the head and the tail go the lamps' lines.
+constexpr const char* kFragmentShaderHead = R"(#version 330 core
 const int kMaxPointLights = 16;
 uniform vec4 uColor;
 uniform bool uEmissive;
@@ -45,13 +53,18 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-uniform int uPointCount;
 uniform vec3 uPointPositions[kMaxPointLights];
 uniform vec3 uPointColors[kMaxPointLights];
 uniform float uPointRanges[kMaxPointLights];
 in vec3 vWorldPosition;
 in vec3 vNormal;
 out vec4 fragColor;
+vec3 PointLight(vec3 position, vec3 color, float range, vec3 n) {
+    vec3 toLight = position - vWorldPosition;
+    float distanceSq = dot(toLight, toLight);
+    float fade = max(1.0 - distanceSq / (range * range), 0.0);
+    return color * fade * fade * max(dot(n, toLight), 0.0) * inversesqrt(max(distanceSq, 1e-8));
+}
 void main() {
     if (uEmissive) {
         fragColor = uColor;
@@ -62,17 +75,22 @@ void main() {
     // sides out of every light still read as shapes.
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     light += uSunColor * max(dot(n, -uSunDirection), 0.0);
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 toLight = uPointPositions[i] - vWorldPosition;
-        float distance = length(toLight);
-        float fade = clamp(1.0 - (distance * distance) / (uPointRanges[i] * uPointRanges[i]),
-                           0.0, 1.0);
-        light += uPointColors[i] * fade * fade * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
-    }
-    fragColor = vec4(uColor.rgb * light, uColor.a);
+)";
+constexpr const char* kFragmentShaderTail = R"(    fragColor = vec4(uColor.rgb * light, uColor.a);
 }
 )";
 
+std::string FragmentShader(int pointLights) {
+    std::string source = kFragmentShaderHead;
+    for (int i = 0; i < pointLights; ++i) {
+        const std::string at = "[" + std::to_string(i) + "]";
+        source += "    light += PointLight(uPointPositions" + at + ", uPointColors" + at +
+                  ", uPointRanges" + at + ", n);\n";
+    }
+    return source + kFragmentShaderTail;
+}
+
+constexpr GLuint kModelAttribute = 2;  // the instance's model matrix, one column per location
 constexpr Vector3 kSkyAmbient{0.22f, 0.22f, 0.25f};
 constexpr Vector3 kGroundAmbient{0.12f, 0.11f, 0.10f};
 constexpr Color kNoCameraBackground{0.1f, 0.1f, 0.1f, 1.0f};
@@ -238,13 +256,35 @@ GLuint CompileShader(GLenum stage, const char* source, std::string& error) {
     return shader;
 }
 
-// The transpose of the inverse, scaled by the determinant's size: it carries normals the same way
-// and, unlike the inverse, stays defined for an object flattened to zero thickness.
-glm::mat3 NormalMatrix(const Matrix4& model) {
-    const glm::mat3 m(model);
-    const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]),
-                              glm::cross(m[0], m[1]));
-    return glm::determinant(m) < 0.0f ? -cofactors : cofactors;
+// The six planes of what the camera sees, inward-facing and of unit normal, so that a shape wholly
+// outside one of them costs the software renderer no vertex work.
+class ViewVolume {
+public:
+    explicit ViewVolume(const Matrix4& viewProjection) {
+        const Matrix4 m = glm::transpose(viewProjection);  // rows of the matrix as columns
+        planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+        for (Vector4& plane : planes) {
+            plane /= glm::length(Vector3(plane));
+        }
+    }
+
+    bool Touches(const Vector3& centre, float radius) const {
+        return std::all_of(planes.begin(), planes.end(), [&](const Vector4& plane) {
+            return glm::dot(Vector3(plane), centre) + plane.w >= -radius;
+        });
+    }
+
+private:
+    std::array<Vector4, 6> planes;
+};
+
+// A sphere about the shape's centre that holds all of it, however its object is scaled, turned
+// or skewed by its parents: each local half extent carried by its column.
+float EnclosingRadius(Primitive primitive, const Matrix4& model) {
+    const float halfHeight =
+        primitive == Primitive::Capsule ? 1.0f : (primitive == Primitive::Plane ? 0.0f : 0.5f);
+    return 0.5f * glm::length(Vector3(model[0])) + halfHeight * glm::length(Vector3(model[1])) +
+           0.5f * glm::length(Vector3(model[2]));
 }
 
 Vector3 Radiance(const Light& light) {
@@ -253,13 +293,77 @@ Vector3 Radiance(const Light& light) {
 
 }  // namespace
 
-struct Renderer::Item {
-    Matrix4 model;
+// What one shape looks like, and so which shapes one draw call can take together.
+struct Renderer::Kind {
     Primitive primitive;
     Color color;
     bool emissive;
+    bool mirrored;  // its own scale turns it inside out, so its faces wind the other way
+
+    bool operator==(const Kind& other) const {
+        return primitive == other.primitive && emissive == other.emissive &&
+               mirrored == other.mirrored && color.r == other.color.r && color.g == other.color.g &&
+               color.b == other.color.b && color.a == other.color.a;
+    }
+    bool operator<(const Kind& other) const {
+        auto key = [](const Kind& k) {
+            return std::tuple(k.primitive, k.emissive, k.mirrored, k.color.r, k.color.g, k.color.b,
+                              k.color.a);
+        };
+        return key(*this) < key(other);
+    }
+};
+
+struct Renderer::Item {
+    Kind kind;
+    Matrix4 model;
     float distance;  // from the camera, for ordering see-through shapes
 };
+
+// One draw call: `count` shapes of one kind, whose model matrices follow one another in the
+// frame's instance buffer from `first`.
+struct Renderer::Batch {
+    Kind kind;
+    std::size_t first;
+    std::size_t count;
+    float nearest;  // the distance of its nearest shape from the camera
+};
+
+bool Renderer::BuildShading(unsigned int vertex, int pointLights, Shading& shading,
+                            std::string& error) {
+    const std::string source = FragmentShader(pointLights);
+    const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, source.c_str(), error);
+    if (fragment == 0) {
+        return false;
+    }
+    const GLuint program = glCreateProgram();
+    shading.program = program;
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDetachShader(program, vertex);
+    glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        error = std::string("shaders do not link: ") + log;
+        return false;
+    }
+    Uniforms& uniforms = shading.uniforms;
+    uniforms.viewProjection = glGetUniformLocation(program, "uViewProjection");
+    uniforms.color = glGetUniformLocation(program, "uColor");
+    uniforms.emissive = glGetUniformLocation(program, "uEmissive");
+    uniforms.skyAmbient = glGetUniformLocation(program, "uSkyAmbient");
+    uniforms.groundAmbient = glGetUniformLocation(program, "uGroundAmbient");
+    uniforms.sunDirection = glGetUniformLocation(program, "uSunDirection");
+    uniforms.sunColor = glGetUniformLocation(program, "uSunColor");
+    uniforms.pointPositions = glGetUniformLocation(program, "uPointPositions");
+    uniforms.pointColors = glGetUniformLocation(program, "uPointColors");
+    uniforms.pointRanges = glGetUniformLocation(program, "uPointRanges");
+    return true;
+}
 
 std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     if (epoxy_gl_version() < 33) {
@@ -282,40 +386,16 @@ bool Renderer::Build(std::string& error) {
     if (vertex == 0) {
         return false;
     }
-    const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, kFragmentShader, error);
-    if (fragment == 0) {
-        glDeleteShader(vertex);
-        return false;
+    bool compiled = true;
+    for (std::size_t lamps = 0; lamps < shadings.size() && compiled; ++lamps) {
+        compiled = BuildShading(vertex, static_cast<int>(lamps), shadings[lamps], error);
     }
-    program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
     glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        error = std::string("shaders do not link: ") + log;
+    if (!compiled) {
         return false;
     }
 
-    uniforms.model = glGetUniformLocation(program, "uModel");
-    uniforms.viewProjection = glGetUniformLocation(program, "uViewProjection");
-    uniforms.normalMatrix = glGetUniformLocation(program, "uNormalMatrix");
-    uniforms.color = glGetUniformLocation(program, "uColor");
-    uniforms.emissive = glGetUniformLocation(program, "uEmissive");
-    uniforms.skyAmbient = glGetUniformLocation(program, "uSkyAmbient");
-    uniforms.groundAmbient = glGetUniformLocation(program, "uGroundAmbient");
-    uniforms.sunDirection = glGetUniformLocation(program, "uSunDirection");
-    uniforms.sunColor = glGetUniformLocation(program, "uSunColor");
-    uniforms.pointCount = glGetUniformLocation(program, "uPointCount");
-    uniforms.pointPositions = glGetUniformLocation(program, "uPointPositions");
-    uniforms.pointColors = glGetUniformLocation(program, "uPointColors");
-    uniforms.pointRanges = glGetUniformLocation(program, "uPointRanges");
-
+    glGenBuffers(1, &instanceBuffer);
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         const MeshBuilder built = BuildPrimitive(static_cast<Primitive>(i));
         Mesh& mesh = meshes[i];
@@ -337,9 +417,15 @@ bool Renderer::Build(std::string& error) {
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        for (GLuint column = 0; column < 4; ++column) {
+            glEnableVertexAttribArray(kModelAttribute + column);
+            glVertexAttribDivisor(kModelAttribute + column, 1);
+        }
         mesh.indexCount = static_cast<int>(built.indices.size());
     }
     glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 
     if (const GLenum problem = glGetError(); problem != GL_NO_ERROR) {
         error = "OpenGL error " + std::to_string(problem) + " while building the meshes";
@@ -354,10 +440,13 @@ Renderer::~Renderer() {
         glDeleteBuffers(1, &mesh.vertexBuffer);
         glDeleteVertexArrays(1, &mesh.vertexArray);
     }
-    glDeleteProgram(program);
+    glDeleteBuffers(1, &instanceBuffer);
+    for (const Shading& shading : shadings) {
+        glDeleteProgram(shading.program);
+    }
 }
 
-void Renderer::SetLights(Scene& scene, const Camera& camera) {
+const Renderer::Shading& Renderer::UseLights(const RenderRegistry* registry, const Camera& camera) {
     Vector3 sunDirection{0.0f, -1.0f, 0.0f};
     Vector3 sunColor{0.0f};
     struct Point {
@@ -369,7 +458,13 @@ void Renderer::SetLights(Scene& scene, const Camera& camera) {
     std::vector<Point> points;
     bool sunFound = false;
     const Vector3 eye = camera.Owner().Position();
-    for (const Light* light : scene.FindAllActive<Light>()) {
+    static const std::vector<Handle<Light>> kNoLights;
+    // Of several directional lights, the one active longest.
+    for (const Handle<Light>& handle : registry != nullptr ? registry->Lights() : kNoLights) {
+        const Light* light = handle.Get();
+        if (light == nullptr) {
+            continue;
+        }
         if (light->type == Light::Type::Directional) {
             if (!sunFound) {
                 sunFound = true;
@@ -396,30 +491,95 @@ void Renderer::SetLights(Scene& scene, const Camera& camera) {
         ranges.push_back(point.range);
     }
     const auto count = static_cast<GLsizei>(points.size());
+    const Shading& shading = shadings[points.size()];
+    const Uniforms& uniforms = shading.uniforms;
+    glUseProgram(shading.program);
     glUniform3fv(uniforms.sunDirection, 1, &sunDirection.x);
     glUniform3fv(uniforms.sunColor, 1, &sunColor.x);
     glUniform3fv(uniforms.skyAmbient, 1, &kSkyAmbient.x);
     glUniform3fv(uniforms.groundAmbient, 1, &kGroundAmbient.x);
-    glUniform1i(uniforms.pointCount, count);
     if (count > 0) {
         glUniform3fv(uniforms.pointPositions, count, &positions[0].x);
         glUniform3fv(uniforms.pointColors, count, &colors[0].x);
         glUniform1fv(uniforms.pointRanges, count, ranges.data());
     }
+    return shading;
 }
 
-void Renderer::DrawItem(const Item& item) {
-    const glm::mat3 normalMatrix = NormalMatrix(item.model);
+void Renderer::CollectItems(const RenderRegistry* registry, const Vector3& eye,
+                            const Matrix4& viewProjection) {
+    opaque.clear();
+    seeThrough.clear();
+    if (registry == nullptr) {
+        return;
+    }
+    const ViewVolume view(viewProjection);
+    for (const Handle<MeshRenderer>& handle : registry->Meshes()) {
+        const MeshRenderer* shape = handle.Get();
+        if (shape == nullptr) {
+            continue;
+        }
+        const Matrix4 model = shape->Owner().LocalToWorld();
+        if (!view.Touches(Vector3(model[3]), EnclosingRadius(shape->GetPrimitive(), model))) {
+            continue;
+        }
+        const Item item{{shape->GetPrimitive(), shape->GetColor(), shape->IsEmissive(),
+                         glm::determinant(glm::mat3(model)) < 0.0f},
+                        model,
+                        glm::length(Vector3(model[3]) - eye)};
+        (item.kind.color.a < 1.0f ? seeThrough : opaque).push_back(item);
+    }
+}
+
+void Renderer::BuildBatches() {
+    // Solid shapes in runs of one kind, each run one call whatever the number of shapes in it.
+    // Near to far within a run, and runs by their nearest shape: what is hidden behind a shape
+    // drawn first fails the depth test before it is lit, which a software renderer feels.
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+        if (a.kind == b.kind) {
+            return a.distance < b.distance;
+        }
+        return a.kind < b.kind;
+    });
+    // See-through ones far to near, one call each, so nearer panes blend over farther ones.
+    std::stable_sort(seeThrough.begin(), seeThrough.end(),
+                     [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    instances.clear();
+    solidBatches.clear();
+    seeThroughBatches.clear();
+    for (const Item& item : opaque) {
+        if (solidBatches.empty() || !(solidBatches.back().kind == item.kind)) {
+            solidBatches.push_back({item.kind, instances.size(), 0, item.distance});
+        }
+        ++solidBatches.back().count;
+        instances.push_back(item.model);
+    }
+    std::stable_sort(solidBatches.begin(), solidBatches.end(),
+                     [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
+    for (const Item& item : seeThrough) {
+        seeThroughBatches.push_back({item.kind, instances.size(), 1, item.distance});
+        instances.push_back(item.model);
+    }
+}
+
+void Renderer::DrawBatch(const Uniforms& uniforms, const Batch& batch) {
     // The view turns the scene's left-handed frame into OpenGL's right-handed one, which mirrors
     // every triangle; an object mirrored by its own scale turns back.
-    glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CCW : GL_CW);
-    glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, &item.model[0][0]);
-    glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
-    glUniform4f(uniforms.color, item.color.r, item.color.g, item.color.b, item.color.a);
-    glUniform1i(uniforms.emissive, item.emissive ? 1 : 0);
-    const Mesh& mesh = meshes[static_cast<std::size_t>(item.primitive)];
+    glFrontFace(batch.kind.mirrored ? GL_CCW : GL_CW);
+    const Color& color = batch.kind.color;
+    glUniform4f(uniforms.color, color.r, color.g, color.b, color.a);
+    glUniform1i(uniforms.emissive, batch.kind.emissive ? 1 : 0);
+    const Mesh& mesh = meshes[static_cast<std::size_t>(batch.kind.primitive)];
     glBindVertexArray(mesh.vertexArray);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    // OpenGL 3.3 cannot start a draw at an instance, so the matrices are read from the batch's
+    // place in the buffer.
+    const std::size_t start = batch.first * sizeof(Matrix4);
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
+                              reinterpret_cast<const void*>(start + column * sizeof(Vector4)));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.count));
 }
 
 void Renderer::Draw(Scene& scene, int width, int height) {
@@ -433,35 +593,29 @@ void Renderer::Draw(Scene& scene, int width, int height) {
     if (camera != nullptr && width > 0 && height > 0) {
         const float aspect = static_cast<float>(width) / static_cast<float>(height);
         const Matrix4 viewProjection = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
-        const Vector3 eye = camera->Owner().Position();
+        const RenderRegistry* registry = scene.FindService<RenderRegistry>();
+        CollectItems(registry, camera->Owner().Position(), viewProjection);
+        BuildBatches();
 
-        std::vector<Item> opaque, seeThrough;
-        for (const MeshRenderer* shape : scene.FindAllActive<MeshRenderer>()) {
-            const GameObject& object = shape->Owner();
-            Item item{object.LocalToWorld(), shape->GetPrimitive(), shape->GetColor(),
-                      shape->IsEmissive(), glm::length(object.Position() - eye)};
-            (item.color.a < 1.0f ? seeThrough : opaque).push_back(item);
-        }
-        std::stable_sort(seeThrough.begin(), seeThrough.end(),
-                         [](const Item& a, const Item& b) { return a.distance > b.distance; });
-
-        glUseProgram(program);
+        const Uniforms& uniforms = UseLights(registry, *camera).uniforms;
         glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-        SetLights(scene, *camera);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Matrix4)),
+                     instances.data(), GL_STREAM_DRAW);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glDisable(GL_BLEND);
-        for (const Item& item : opaque) {
-            DrawItem(item);
+        for (const Batch& batch : solidBatches) {
+            DrawBatch(uniforms, batch);
         }
-        // Far to near over the solid scene, writing no depth, so one pane never hides another.
+        // Over the solid scene, writing no depth, so one pane never hides another.
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const Item& item : seeThrough) {
-            DrawItem(item);
+        for (const Batch& batch : seeThroughBatches) {
+            DrawBatch(uniforms, batch);
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -469,6 +623,7 @@ void Renderer::Draw(Scene& scene, int width, int height) {
         glDisable(GL_DEPTH_TEST);
         glFrontFace(GL_CCW);
         glBindVertexArray(0);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
         glUseProgram(0);
     }
 }

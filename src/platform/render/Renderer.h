@@ -3,16 +3,22 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
 
 namespace aisle {
 
 class Camera;
+class RenderRegistry;
 class Scene;
 
 // Draws the store as play shows it: every active MeshRenderer's primitive in its coloured
 // material, seen from the current camera, lit by the directional light and the nearest point
-// lights. The UI and the overlay are drawn over it by the UI's own renderer. Needs the window's
-// OpenGL context current for its whole life.
+// lights. It finds them on the scene's RenderRegistry, and draws all solid shapes of one kind
+// (shape and material) with one instanced call, so a stocked store costs calls by its kinds of
+// product, not by its products. The UI and the overlay are drawn over it by the UI's own renderer.
+// Needs the window's OpenGL context current for its whole life.
 class Renderer {
 public:
     static constexpr int kMaxPointLights = 16;
@@ -38,30 +44,44 @@ private:
         int indexCount = 0;
     };
     struct Uniforms {
-        int model = -1;
         int viewProjection = -1;
-        int normalMatrix = -1;
         int color = -1;
         int emissive = -1;
         int skyAmbient = -1;
         int groundAmbient = -1;
         int sunDirection = -1;
         int sunColor = -1;
-        int pointCount = -1;
         int pointPositions = -1;
         int pointColors = -1;
         int pointRanges = -1;
     };
+    // The lit program for one number of point lights, and where its uniforms are.
+    struct Shading {
+        unsigned int program = 0;
+        Uniforms uniforms;
+    };
+    struct Kind;
     struct Item;
+    struct Batch;
 
     Renderer();
     bool Build(std::string& error);
-    void SetLights(Scene& scene, const Camera& camera);
-    void DrawItem(const Item& item);
+    bool BuildShading(unsigned int vertex, int pointLights, Shading& shading, std::string& error);
+    // Binds the program for the lights that reach nearest the camera and sets them on it.
+    const Shading& UseLights(const RenderRegistry* registry, const Camera& camera);
+    void CollectItems(const RenderRegistry* registry, const Vector3& eye,
+                      const Matrix4& viewProjection);
+    void BuildBatches();
+    void DrawBatch(const Uniforms& uniforms, const Batch& batch);
 
-    unsigned int program = 0;
-    Uniforms uniforms;
-    std::array<Mesh, 5> meshes;  // by Primitive
+    std::array<Shading, kMaxPointLights + 1> shadings;  // by the number of point lights
+    std::array<Mesh, 5> meshes;                         // by Primitive
+    unsigned int instanceBuffer = 0;  // the frame's model matrices, batch after batch
+
+    // The frame's working lists, kept so a stocked store does not allocate them every frame.
+    std::vector<Item> opaque, seeThrough;
+    std::vector<Batch> solidBatches, seeThroughBatches;
+    std::vector<Matrix4> instances;
 };
 
 }  // namespace aisle
