@@ -5,10 +5,7 @@
 namespace aisle {
 
 std::string MoneyText(const Locale& locale, float dollars) {
-    // Appended rather than `"$" + ...`: GCC 12 at -O3 warns falsely of overlapping copies there.
-    std::string text = "$";
-    text += locale.FormatFixed(dollars, 2);
-    return text;
+    return "$" + locale.FormatFixed(dollars, 2);
 }
 
 }  // namespace aisle
