@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GlShader.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderRegistry.h"
@@ -239,23 +240,6 @@ MeshBuilder BuildPrimitive(Primitive primitive) {
     return BuildBox();
 }
 
-GLuint CompileShader(GLenum stage, const char* source, std::string& error) {
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled != GL_TRUE) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-                " shader does not compile: " + log;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 // The six planes of what the camera sees, inward-facing and of unit normal, so that a shape wholly
 // outside one of them costs the software renderer no vertex work.
 class ViewVolume {
@@ -332,25 +316,16 @@ struct Renderer::Batch {
 bool Renderer::BuildShading(unsigned int vertex, int pointLights, Shading& shading,
                             std::string& error) {
     const std::string source = FragmentShader(pointLights);
-    const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, source.c_str(), error);
+    const GLuint fragment = GlShader::Compile(GL_FRAGMENT_SHADER, source.c_str(), error);
     if (fragment == 0) {
         return false;
     }
-    const GLuint program = glCreateProgram();
-    shading.program = program;
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDetachShader(program, vertex);
+    const GLuint program = GlShader::Link({vertex, fragment}, error);
     glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        error = std::string("shaders do not link: ") + log;
+    if (program == 0) {
         return false;
     }
+    shading.program = program;
     Uniforms& uniforms = shading.uniforms;
     uniforms.viewProjection = glGetUniformLocation(program, "uViewProjection");
     uniforms.color = glGetUniformLocation(program, "uColor");
@@ -382,7 +357,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
 Renderer::Renderer() = default;
 
 bool Renderer::Build(std::string& error) {
-    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
+    const GLuint vertex = GlShader::Compile(GL_VERTEX_SHADER, kVertexShader, error);
     if (vertex == 0) {
         return false;
     }

@@ -18,6 +18,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Utf8.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GlShader.h"
 #include "platform/render/Overlay.h"
 #include "platform/ui/BidiText.h"
 #include "platform/ui/Canvas.h"
@@ -66,22 +67,6 @@ ImU32 ToImColor(const Color& c) {
 
 Color Multiply(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-GLuint Compile(GLenum stage, const char* source, std::string& error) {
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        error = std::string("the UI shader does not compile: ") + log;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
 }
 
 // Widths from the baked faces, scaled from the bake size to the size asked for: for ImGui's
@@ -288,23 +273,14 @@ bool UiRenderer::Impl::Build(std::string& error) {
     // Baked at the first frame, with the labels of the scene then.
     Want(shipped, missing);
 
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, kWorldVertexShader, error);
+    const GLuint vertex = GlShader::Compile(GL_VERTEX_SHADER, kWorldVertexShader, error);
     const GLuint fragment =
-        vertex != 0 ? Compile(GL_FRAGMENT_SHADER, kWorldFragmentShader, error) : 0;
-    if (fragment == 0) {
-        glDeleteShader(vertex);
-        return false;
-    }
-    program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
+        vertex != 0 ? GlShader::Compile(GL_FRAGMENT_SHADER, kWorldFragmentShader, error) : 0;
+    program = fragment != 0 ? GlShader::Link({vertex, fragment}, error) : 0;
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        error = "the UI shader does not link";
+    if (program == 0) {
+        error = "the UI's " + error;
         return false;
     }
     transformUniform = glGetUniformLocation(program, "uTransform");
