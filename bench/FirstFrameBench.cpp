@@ -3,12 +3,11 @@
 // unset), read from the line it logs once the first frame is presented, and from the kernel's
 // account of the finished process.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "VirtualDisplay.h"
 
 namespace {
 
@@ -50,67 +51,14 @@ pid_t Spawn(const std::vector<std::string>& args, int outFd, const std::vector<s
     return pid;
 }
 
-// A virtual display for the whole run, when there is no display to use.
-class VirtualDisplay {
-public:
-    ~VirtualDisplay() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-
-    // The DISPLAY to use; empty, with the reason, when none can be had.
-    std::string Get(std::string& reason) {
-        if (const char* display = std::getenv("DISPLAY"); display != nullptr && *display != 0) {
-            return display;
-        }
-        if (!name.empty() || tried) {
-            reason = name.empty() ? "Xvfb could not be started" : "";
-            return name;
-        }
-        tried = true;
-        int fds[2];
-        if (pipe(fds) != 0) {
-            reason = "no pipe for Xvfb";
-            return {};
-        }
-        const int devNull = open("/dev/null", O_WRONLY);
-        pid = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x720x24",
-                     "-nolisten", "tcp"},
-                    devNull, {});
-        close(fds[1]);
-        close(devNull);
-        char buffer[32] = {};
-        const ssize_t got = read(fds[0], buffer, sizeof buffer - 1);  // Xvfb writes it when ready
-        close(fds[0]);
-        if (got <= 0) {
-            reason = "Xvfb could not be started (is the xvfb package installed?)";
-            return {};
-        }
-        name = std::string(":").append(buffer, static_cast<std::size_t>(got));
-        while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) {
-            name.pop_back();
-        }
-        return name;
-    }
-
-private:
-    pid_t pid = -1;
-    bool tried = false;
-    std::string name;
-};
-
-VirtualDisplay display;
-
 struct Run {
     double firstFrameSeconds = 0.0;    // from starting the process to the logged line
     double selfReportedSeconds = 0.0;  // what the game counts from its own start
     double peakResidentMegabytes = 0.0;
 };
 
-std::optional<Run> StartGame(const fs::path& game, const std::string& displayName,
-                             std::string& error) {
+// One run of the game, with folders of its own for settings and saves; it inherits DISPLAY.
+std::optional<Run> StartGame(const fs::path& game, std::string& error) {
     const fs::path folder =
         fs::temp_directory_path() / ("aisle-first-frame-" + std::to_string(getpid()));
     fs::remove_all(folder);
@@ -123,7 +71,7 @@ std::optional<Run> StartGame(const fs::path& game, const std::string& displayNam
     const auto started = Clock::now();
     const pid_t pid = Spawn(
         {game.string(), "--frames", "20", "--seed", "3", "--save-dir", (folder / "save").string()},
-        fds[1], {"DISPLAY=" + displayName, "XDG_CONFIG_HOME=" + (folder / "config").string()});
+        fds[1], {"XDG_CONFIG_HOME=" + (folder / "config").string()});
     close(fds[1]);
     Run run;
     bool seen = false;
@@ -165,16 +113,15 @@ void FirstFrame(benchmark::State& state) {
         state.SkipWithError(("the game is not built beside the bench: " + game.string()).c_str());
         return;
     }
-    std::string reason;
-    const std::string displayName = display.Get(reason);
-    if (displayName.empty()) {
-        state.SkipWithError(("no display to open a window on: " + reason).c_str());
+    std::string problem;
+    if (!VirtualDisplay::Ensure(problem)) {
+        state.SkipWithError(problem.c_str());
         return;
     }
     double firstFrame = 0.0, selfReported = 0.0, peak = 0.0;
     for (auto _ : state) {
         std::string error;
-        const std::optional<Run> run = StartGame(game, displayName, error);
+        const std::optional<Run> run = StartGame(game, error);
         if (!run) {
             state.SkipWithError(error.c_str());
             return;

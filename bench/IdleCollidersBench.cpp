@@ -3,22 +3,18 @@
 // should cost about the same as the empty store's.
 #include <benchmark/benchmark.h>
 
-#include "content/AssetKinds.h"
-#include "content/StoreScene.h"
-#include "content/Templates.h"
-#include "platform/core/AssetRegistry.h"
+#include <string>
+#include <vector>
+
+#include "BenchStore.h"
+#include "ProductRows.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/core/TemplateRegistry.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 
 namespace {
 
 constexpr int kShelves = 8;
-constexpr int kAcross = 10;  // products side by side on one level
-constexpr int kLevels = 5;
 
 // Products in rows on `kShelves` shelf objects in the back half of the store, each product a
 // child of its shelf as stocking puts it.
@@ -31,42 +27,25 @@ void StockShelves(aisle::Scene& scene, int count) {
                            1.0f + 3.0f * static_cast<float>(s / 4)});
         shelves.push_back(&shelf);
     }
+    const ProductRows rows({0.0f, 0.0f, 0.0f}, {0.2f, 0.4f, 0.16f}, 10, 5);
     for (int i = 0; i < count; ++i) {
-        const int perShelf = i / kShelves;
-        const int column = perShelf % kAcross;
-        const int level = (perShelf / kAcross) % kLevels;
-        const int row = perShelf / (kAcross * kLevels);
         aisle::GameObject& product =
             scene.CreateObject("Bench product", shelves[static_cast<std::size_t>(i % kShelves)]);
-        product.SetLocalPosition({0.2f * static_cast<float>(column),
-                                  0.4f * static_cast<float>(level),
-                                  0.16f * static_cast<float>(row)});
+        product.SetLocalPosition(rows.Place(i / kShelves));
         product.AddComponent<aisle::Collider>(
             aisle::Collider::Settings{.size = aisle::Vector3(0.15f, 0.2f, 0.12f)});
     }
 }
 
 void IdleColliders(benchmark::State& state) {
-    aisle::Log::SetTerminalEnabled(false);
-    auto templates = std::make_shared<aisle::TemplateRegistry>();
-    auto assets = std::make_shared<aisle::AssetRegistry>();
-    aisle::Templates::RegisterAll(*templates);
-    aisle::AssetKinds::RegisterAll(*assets);
-    auto input = std::make_shared<aisle::Input>();
-    aisle::Scene scene;
-    scene.SetService(input);
-    scene.SetService(assets);
-    scene.SetService(templates);
-    aisle::StoreScene::Build(scene);
-    StockShelves(scene, static_cast<int>(state.range(0)));
+    BenchStore store;
+    StockShelves(store.GetScene(), static_cast<int>(state.range(0)));
     // The first frames start everything; what is measured is the store standing.
     for (int i = 0; i < 10; ++i) {
-        input->BeginFrame();
-        scene.RunFrame(1.0f / 60.0f);
+        store.Frame();
     }
     for (auto _ : state) {
-        input->BeginFrame();
-        scene.RunFrame(1.0f / 60.0f);
+        store.Frame();
     }
 }
 BENCHMARK(IdleColliders)->Arg(0)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);

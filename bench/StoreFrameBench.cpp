@@ -2,32 +2,21 @@
 // drawing.
 #include <benchmark/benchmark.h>
 
-#include "content/AssetKinds.h"
+#include <memory>
+
+#include "BenchStore.h"
 #include "content/StoreScene.h"
 #include "content/Templates.h"
-#include "platform/core/AssetRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TemplateRegistry.h"
-#include "platform/input/Input.h"
 
 namespace {
 
 void StoreFrame(benchmark::State& state) {
-    aisle::Log::SetTerminalEnabled(false);
-    auto templates = std::make_shared<aisle::TemplateRegistry>();
-    auto assets = std::make_shared<aisle::AssetRegistry>();
-    aisle::Templates::RegisterAll(*templates);
-    aisle::AssetKinds::RegisterAll(*assets);
-    auto input = std::make_shared<aisle::Input>();
-    aisle::Scene scene;
-    scene.SetService(input);
-    scene.SetService(assets);
-    scene.SetService(templates);
-    aisle::StoreScene::Build(scene);
+    BenchStore store;
     for (auto _ : state) {
-        input->BeginFrame();
-        scene.RunFrame(1.0f / 60.0f);
+        store.Frame();
     }
 }
 BENCHMARK(StoreFrame);
@@ -46,4 +35,3 @@ void BuildStore(benchmark::State& state) {
 BENCHMARK(BuildStore);
 
 }  // namespace
-
