@@ -17,10 +17,9 @@ struct Collision;
 // it back through the hooks below. The contract, for every component:
 //
 //  - OnCreated: once, when its object is first active in the hierarchy. Inside the call that
-//  creates
-//    it, or, for a template copy or the scene itself, after the whole tree is built and its fields
-//    are set, before the creating call returns. Register singletons here; other objects may not
-//    have been created yet, so do not talk to them.
+//    creates it, or, for a template copy or the scene itself, after the whole tree is built and
+//    its fields are set, before the creating call returns. Register singletons here; other
+//    objects may not have been created yet, so do not talk to them.
 //  - OnActivated / OnDeactivated: each time the component becomes active (object active in the
 //    hierarchy and component enabled) and stops being active. Deactivation also ends the routines
 //    of the object's components.
