@@ -263,8 +263,9 @@ void SaveStore::Close() {
     }
 }
 
-// The damaged file keeps its WAL beside it under the matching name, so that opening
-// save.db.damaged with the sqlite3 tool shows everything the game had written.
+// A WAL that SQLite left beside the damaged file (it deletes one it could check-point) is its
+// file's, not the fresh store's: it goes along under the matching name. A WAL beside an older
+// damaged file would otherwise be replayed into the newer one when a player opens it.
 bool SaveStore::MoveDamagedAside(std::string& problem) {
     std::filesystem::path aside = *file;
     aside += ".damaged";
