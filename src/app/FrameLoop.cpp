@@ -27,6 +27,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Application.h"
 #include "platform/services/Preferences.h"
+#include "platform/services/SaveStore.h"
 #include "platform/services/SdlUrlOpener.h"
 #include "platform/services/TextResources.h"
 #include "platform/ui/UiRenderer.h"
@@ -144,6 +145,7 @@ int FrameLoop::Run(const Options& options) {
 
     scene.SetService(std::make_shared<Preferences>(Preferences::DefaultPath()));
     scene.SetService(std::make_shared<Analytics>(saveDir));
+    scene.SetService(std::make_shared<SaveStore>(saveDir));
     scene.SetService(std::make_shared<TextResources>(AssetsRoot()));
     scene.SetService(std::make_shared<AudioClips>(AssetsRoot() / "Audio"));
     if (window) {

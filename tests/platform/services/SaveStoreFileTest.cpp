@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cfloat>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/services/SaveStore.h"
+#include "support/TemporaryFolder.h"
+
+namespace aisle {
+namespace {
+
+using testing::TemporaryFolder;
+
+// The save file as the sqlite3 tool sees it: a second connection of its own.
+class RawDatabase {
+public:
+    explicit RawDatabase(const std::filesystem::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    }
+    ~RawDatabase() { sqlite3_close(database); }
+    RawDatabase(const RawDatabase&) = delete;
+    RawDatabase& operator=(const RawDatabase&) = delete;
+
+    void Exec(const std::string& sql) {
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+            << sql << ": " << (error != nullptr ? error : "");
+        sqlite3_free(error);
+    }
+    // Every row, its columns joined by '|' as the sqlite3 tool prints them.
+    std::vector<std::string> Rows(const std::string& sql) {
+        std::vector<std::string> rows;
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(
+                      database, sql.c_str(),
+                      [](void* out, int count, char** values, char**) {
+                          std::string row;
+                          for (int i = 0; i < count; ++i) {
+                              row += (i > 0 ? "|" : "") +
+                                     std::string(values[i] != nullptr ? values[i] : "NULL");
+                          }
+                          static_cast<std::vector<std::string>*>(out)->push_back(row);
+                          return 0;
+                      },
+                      &rows, &error),
+                  SQLITE_OK)
+            << sql << ": " << (error != nullptr ? error : "");
+        sqlite3_free(error);
+        return rows;
+    }
+
+private:
+    sqlite3* database = nullptr;
+};
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << stream.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(SaveStoreFile, FloatsComeBackBitForBitAfterAReopen) {
+    TemporaryFolder folder("aisle-save");
+    const float values[] = {0.1f,
+                            50.0f,
+                            1e-7f,
+                            FLT_MAX,
+                            -FLT_MAX,
+                            -0.0f,
+                            0.0f,
+                            FLT_TRUE_MIN,
+                            -1234.5677f,
+                            0.3f,
+                            std::numeric_limits<float>::infinity()};
+    {
+        SaveStore store(folder);
+        for (std::size_t i = 0; i < std::size(values); ++i) {
+            ASSERT_TRUE(store.SaveFloat("money_" + std::to_string(i), values[i]));
+        }
+    }
+    SaveStore store(folder);
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        const auto loaded = store.LoadFloat("money_" + std::to_string(i));
+        ASSERT_TRUE(loaded.has_value()) << i;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(*loaded), std::bit_cast<std::uint32_t>(values[i]))
+            << values[i];
+    }
+}
+
+TEST(SaveStoreFile, ThePlayerCanReadTheTableAndEachWriteIsThereAtOnce) {
+    TemporaryFolder folder("aisle-save");
+    SaveStore store(folder);
+    EXPECT_EQ(store.File(), folder.Path() / "save.db");
+    RawDatabase tool(folder.Path() / "save.db");
+    EXPECT_EQ(tool.Rows("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+    EXPECT_EQ(tool.Rows("SELECT sql FROM sqlite_master WHERE type = 'table'"),
+              std::vector<std::string>{
+                  "CREATE TABLE save(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)"});
+
+    // Outside an action every write is committed by itself: the other connection sees it.
+    store.SaveFloat("money", 0.1f);
+    EXPECT_EQ(tool.Rows("SELECT type, typeof(value), value = CAST(0.1 AS REAL), "
+                        "value = 0.100000001490116119384765625 FROM save"),
+              std::vector<std::string>{"float|real|0|1"});
+
+    {
+        SaveStore::Transaction action(store);
+        store.SaveInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex", -1);
+        store.SaveBool("first_start", true);
+        store.SaveAsset("productSO_shelf_0_shelf_place_0", nullptr);
+        store.SaveRecords("saved_construction_info_list",
+                          nlohmann::ordered_json::array({{{"ID", 0}, {"constructionType", 0}}}));
+        // Not committed yet: the other connection sees the store as it was.
+        EXPECT_EQ(tool.Rows("SELECT count(*) FROM save"), std::vector<std::string>{"1"});
+    }
+    EXPECT_EQ(tool.Rows("SELECT key, type, typeof(value), quote(value) FROM save ORDER BY key"),
+              (std::vector<std::string>{
+                  "first_start|bool|integer|1",
+                  "money|float|real|1.00000001490116119384e-01",
+                  "productSO_shelf_0_shelf_place_0|asset|text|''",
+                  "saved_construction_info_list|records|text|'[{\"ID\":0,\"constructionType\":0}]'",
+                  "shelf_0_shelfPlace_0_productGroup_0_productHolderIndex|int|integer|-1",
+              }));
+}
+
+TEST(SaveStoreFile, WritesSurviveAReopen) {
+    TemporaryFolder folder("aisle-save");
+    {
+        SaveStore store(folder.Path() / "nested" / "aisle");  // the folder is made
+        store.SaveInt("shelf_1_shelfPlace_0_productGroup_2_productHolderIndex", 3);
+        store.SaveBool("first_start", true);
+        store.SaveInt("gone", 1);
+        store.DeleteKey("gone");
+        SaveStore::Transaction action(store);
+        store.SaveRecords("saved_construction_info_list",
+                          nlohmann::ordered_json::array({{{"ID", 0}}, {{"ID", 2}}}));
+    }
+    ScopedLogCapture log;
+    SaveStore store(folder.Path() / "nested" / "aisle");
+    EXPECT_EQ(store.LoadInt("shelf_1_shelfPlace_0_productGroup_2_productHolderIndex"), 3);
+    EXPECT_EQ(store.LoadBool("first_start"), true);
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_EQ(store.LoadRecords("saved_construction_info_list"),
+              nlohmann::ordered_json::array({{{"ID", 0}}, {{"ID", 2}}}));
+    EXPECT_TRUE(log.Sink().Lines().empty());
+}
+
+TEST(SaveStoreFile, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
+    struct Damage {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string_view leftAside;  // found in the moved file
+    };
+    const std::string garbage(5000, 'x');
+    const Damage cases[] = {
+        {"bytes that are not a database",
+         [&](const std::filesystem::path& file) {
+             std::ofstream(file, std::ios::binary) << garbage;
+         },
+         garbage},
+        {"a save table without the type column",
+         [](const std::filesystem::path& file) {
+             RawDatabase tool(file);
+             tool.Exec("CREATE TABLE save(key TEXT PRIMARY KEY, value)");
+             tool.Exec("INSERT INTO save VALUES ('money', 'kept for the player')");
+         },
+         "kept for the player"},
+        {"a save table whose key is no primary key",
+         [](const std::filesystem::path& file) {
+             RawDatabase tool(file);
+             tool.Exec("CREATE TABLE save(key TEXT, type TEXT NOT NULL, value)");
+             tool.Exec("INSERT INTO save VALUES ('money', 'float', 'kept for the player')");
+         },
+         "kept for the player"},
+    };
+    for (const Damage& damage : cases) {
+        SCOPED_TRACE(damage.what);
+        TemporaryFolder folder("aisle-save");
+        const auto file = folder.Path() / "save.db";
+        std::ofstream(folder.Path() / "save.db.damaged") << "an older damaged save";
+        damage.make(file);
+        {
+            ScopedLogCapture log;
+            SaveStore store(folder);
+            ASSERT_EQ(log.Sink().Lines().size(), 1u);
+            EXPECT_EQ(log.Sink().Lines()[0].level, LogLevel::Error);
+            EXPECT_TRUE(log.Sink().Contains(file.string()));
+            EXPECT_TRUE(log.Sink().Contains("save.db.damaged"));
+            EXPECT_TRUE(store.IsOpen());
+            EXPECT_FALSE(store.HasKey("money"));
+            EXPECT_TRUE(store.SaveFloat("money", 50.0f));
+            EXPECT_EQ(FilesIn(folder),
+                      (std::vector<std::string>{"save.db", "save.db-shm", "save.db-wal",
+                                                "save.db.damaged"}));
+        }
+        const std::string aside = ReadBytes(folder.Path() / "save.db.damaged");
+        EXPECT_NE(aside.find(damage.leftAside), std::string::npos);
+        EXPECT_EQ(aside.find("an older damaged save"), std::string::npos);
+
+        ScopedLogCapture log;
+        SaveStore reopened(folder);
+        EXPECT_EQ(reopened.LoadFloat("money"), 50.0f);
+        EXPECT_TRUE(log.Sink().Lines().empty());
+    }
+}
+
+TEST(SaveStoreFile, AStoreThatCannotOpenReportsEveryWriteAsFailedAndLogsOnce) {
+    TemporaryFolder folder("aisle-save");
+    std::filesystem::create_directories(folder.Path() / "save.db");  // not a file at all
+    ScopedLogCapture log;
+    SaveStore store(folder);
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 1);
+    EXPECT_FALSE(store.SaveFloat("money", 1.0f));
+    EXPECT_FALSE(store.SaveInt("money", 1));
+    {
+        SaveStore::Transaction action(store);
+        EXPECT_FALSE(store.SaveBool("first_start", true));
+        EXPECT_FALSE(action.Commit());
+    }
+    EXPECT_FALSE(store.HasKey("money"));
+    EXPECT_EQ(store.LoadFloat("money"), std::nullopt);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 2);  // the open, then the first refused write
+    // A folder in the way is not damage: it is left where it is.
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "save.db"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.db.damaged"));
+}
+
+TEST(SaveStoreFile, AFileLockedByAnotherWriterFailsTheWritesAndLogsEachKindOnce) {
+    TemporaryFolder folder("aisle-save");
+    SaveStore store(folder);
+    ASSERT_TRUE(store.SaveInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex", 0));
+    ScopedLogCapture log;
+    {
+        RawDatabase tool(folder.Path() / "save.db");
+        tool.Exec("BEGIN IMMEDIATE");
+        EXPECT_FALSE(store.SaveInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex", 1));
+        EXPECT_FALSE(store.SaveInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex", 2));
+        EXPECT_EQ(log.Sink().Count(LogLevel::Error), 1);
+        {
+            SaveStore::Transaction action(store);
+            EXPECT_FALSE(store.SaveAsset("placed_product_0_0_0_1", nullptr));
+            EXPECT_FALSE(action.Commit());
+        }
+        EXPECT_EQ(log.Sink().Count(LogLevel::Error), 2);  // the action could not begin
+        tool.Exec("ROLLBACK");
+    }
+    EXPECT_EQ(store.LoadInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex"), 0);
+    EXPECT_FALSE(store.HasKey("placed_product_0_0_0_1"));
+    EXPECT_TRUE(store.SaveInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex", 3));
+    EXPECT_EQ(store.LoadInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex"), 3);
+}
+
+// A child process saves one action after another, each of kKeys writes, and reports each commit
+// through a pipe; it is killed in the middle of its work. Every action it reported must be there
+// whole, and no action may be there in part.
+TEST(SaveStoreFile, AKilledProcessLeavesEveryCommittedActionWholeAndNoPartOfAnother) {
+    constexpr int kKeys = 20;
+    constexpr int kReportedBeforeKill = 200;
+    TemporaryFolder folder("aisle-save");
+    int reports[2];
+    ASSERT_EQ(::pipe(reports), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(reports[0]);
+        Log::SetTerminalEnabled(false);
+        SaveStore store(folder);
+        for (int action = 0;; ++action) {
+            {
+                SaveStore::Transaction scope(store);
+                for (int key = 0; key < kKeys; ++key) {
+                    store.SaveInt("action_" + std::to_string(action) + "_" + std::to_string(key),
+                                  action);
+                }
+                store.SaveInt("last_action", action);
+                if (!scope.Commit()) {
+                    ::_exit(3);
+                }
+            }
+            if (::write(reports[1], &action, sizeof action) != sizeof action) {
+                ::_exit(4);
+            }
+        }
+    }
+    ::close(reports[1]);
+    int reported = -1;
+    for (int read = 0; read < kReportedBeforeKill; ++read) {
+        ASSERT_EQ(::read(reports[0], &reported, sizeof reported),
+                  static_cast<ssize_t>(sizeof reported));
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+    ::close(reports[0]);
+
+    ScopedLogCapture log;
+    SaveStore store(folder);
+    const auto last = store.LoadInt("last_action");
+    ASSERT_TRUE(last.has_value());
+    EXPECT_GE(*last, reported);
+    for (int action = 0; action <= *last + 1; ++action) {
+        int present = 0;
+        for (int key = 0; key < kKeys; ++key) {
+            const auto value =
+                store.LoadInt("action_" + std::to_string(action) + "_" + std::to_string(key));
+            present += value.has_value() ? 1 : 0;
+            if (value) {
+                EXPECT_EQ(*value, action);
+            }
+        }
+        EXPECT_EQ(present, action <= *last ? kKeys : 0) << "action " << action;
+    }
+    RawDatabase tool(folder.Path() / "save.db");
+    EXPECT_EQ(tool.Rows("SELECT count(*) FROM save"),
+              std::vector<std::string>{std::to_string((*last + 1) * kKeys + 1)});
+    EXPECT_TRUE(log.Sink().Lines().empty());
+}
+
+}  // namespace
+}  // namespace aisle
