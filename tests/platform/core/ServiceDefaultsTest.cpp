@@ -18,11 +18,13 @@
 #include "platform/pointer/PointerRouter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Overlay.h"
+#include "platform/render/RenderRegistry.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Application.h"
 #include "platform/services/Locale.h"
 #include "platform/services/Preferences.h"
+#include "platform/services/SaveStore.h"
 #include "platform/services/TextResources.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/UISystem.h"
@@ -37,7 +39,7 @@ struct Services {};
 using EngineServices =
     Services<PhysicsWorld, UISystem, PointerRouter, AudioDevice, AudioClips, AudioMixer, Overlay,
              Screen, Input, TouchControls, Locale, Preferences, TextResources, Analytics, UrlOpener,
-             Application, AssetRegistry, TemplateRegistry>;
+             Application, AssetRegistry, TemplateRegistry, RenderRegistry, SaveStore>;
 
 // The services other than `Made` that the scene holds after Made's first use.
 template <typename Made, typename... T>
