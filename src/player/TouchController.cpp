@@ -1,6 +1,5 @@
 #include "player/TouchController.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "platform/core/GameObject.h"
@@ -17,36 +16,16 @@
 
 namespace aisle {
 
-bool TouchController::BeganThisFrame(const Touch& touch) const {
-    if (touch.phase == TouchPhase::Began) {
-        return true;
-    }
-    return touch.phase == TouchPhase::Ended &&
-           lastFrame == GetScene().GetClock().FrameCount() - 1 &&
-           std::find(fingersLastFrame.begin(), fingersLastFrame.end(), touch.fingerId) ==
-               fingersLastFrame.end();
-}
-
 void TouchController::OnUpdate() {
     Scene& scene = GetScene();
     const Input& input = scene.Service<Input>();
-    const int count = input.TouchCount();
-    const Touch touch = input.GetTouch(0);
-    const bool began = count > 0 && BeganThisFrame(touch);
-    fingersLastFrame.clear();
-    for (int i = 0; i < count; ++i) {
-        // A finger lifted now is off the screen in the next frame: its id may begin again.
-        const Touch finger = input.GetTouch(i);
-        if (finger.phase != TouchPhase::Ended && finger.phase != TouchPhase::Canceled) {
-            fingersLastFrame.push_back(finger.fingerId);
-        }
-    }
-    lastFrame = scene.GetClock().FrameCount();
-    if (count == 0) {
+    if (input.TouchCount() == 0) {
         return;
     }
     Log::Info("Touch");
-    if (!began) {
+    // A quick tap that went down and up since the last frame is a touch that began now too.
+    const Touch touch = input.GetTouch(0);
+    if (!touch.beganThisFrame) {
         return;
     }
     if (const Camera* camera = currentCamera.Get()) {

@@ -131,12 +131,13 @@ void GameObject::WorldPoseChanged() {
 }
 
 void GameObject::RefreshWorldPose() const {
+    if (!worldStale) {
+        return;
+    }
     const Matrix4 local = glm::translate(Matrix4(1.0f), localPosition) *
                           glm::mat4_cast(localRotation) * glm::scale(Matrix4(1.0f), localScale);
     if (parent != nullptr) {
-        if (parent->worldStale) {
-            parent->RefreshWorldPose();
-        }
+        parent->RefreshWorldPose();
         worldMatrix = parent->worldMatrix * local;
         worldRotation = parent->worldRotation * localRotation;
         worldScale = parent->worldScale * localScale;
@@ -149,16 +150,12 @@ void GameObject::RefreshWorldPose() const {
 }
 
 Matrix4 GameObject::LocalToWorld() const {
-    if (worldStale) {
-        RefreshWorldPose();
-    }
+    RefreshWorldPose();
     return worldMatrix;
 }
 
 Vector3 GameObject::Position() const {
-    if (worldStale) {
-        RefreshWorldPose();
-    }
+    RefreshWorldPose();
     return Vector3(worldMatrix[3]);
 }
 
@@ -167,9 +164,7 @@ void GameObject::SetPosition(const Vector3& world) {
 }
 
 Quaternion GameObject::Rotation() const {
-    if (worldStale) {
-        RefreshWorldPose();
-    }
+    RefreshWorldPose();
     return worldRotation;
 }
 
@@ -183,9 +178,7 @@ void GameObject::SetPose(const Vector3& position, const Quaternion& rotation) {
 }
 
 Vector3 GameObject::LossyScale() const {
-    if (worldStale) {
-        RefreshWorldPose();
-    }
+    RefreshWorldPose();
     return worldScale;
 }
 

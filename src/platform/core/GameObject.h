@@ -116,6 +116,7 @@ private:
     // it out of date too and its watchers told, since a pose is only worked out after its
     // parent's; so the walk stops there.
     void WorldPoseChanged();
+    // Works the world pose out again if it is out of date, its parent's first.
     void RefreshWorldPose() const;
 
     Scene* scene;  // the scene owns every object and outlives it

@@ -103,12 +103,14 @@ void Input::BeginFrame() {
                   fingers.end());
     for (Finger& finger : fingers) {
         finger.touch.phase = TouchPhase::Stationary;
+        finger.touch.beganThisFrame = false;
     }
     if (mouseTouchActive) {
         if (mouseTouch.phase == TouchPhase::Ended) {
             mouseTouchActive = false;
         } else {
             mouseTouch.phase = TouchPhase::Stationary;
+            mouseTouch.beganThisFrame = false;
         }
     }
 }
@@ -132,7 +134,7 @@ void Input::PressMouseButton(MouseButton button) {
         buttonsDown[Index(button)] = true;
         if (button == MouseButton::Left && !cursorLocked) {
             mouseTouchActive = true;
-            mouseTouch = Touch{kMouseFingerId, TouchPhase::Began, mousePosition};
+            mouseTouch = Touch{kMouseFingerId, TouchPhase::Began, mousePosition, true};
         }
     }
     buttonsHeld[Index(button)] = true;
@@ -161,7 +163,7 @@ void Input::SetMousePosition(const Vector2& position) {
 }
 
 void Input::BeginTouch(int fingerId, const Vector2& position) {
-    fingers.push_back({Touch{fingerId, TouchPhase::Began, position}});
+    fingers.push_back({Touch{fingerId, TouchPhase::Began, position, true}});
 }
 
 void Input::MoveTouch(int fingerId, const Vector2& position) {

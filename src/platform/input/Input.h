@@ -18,6 +18,9 @@ struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     Vector2 position{0.0f};  // screen pixels, origin at the bottom left
+    // It went down since the last frame, whatever its phase now: a quick tap goes down and up
+    // between two frames and is read as already ended.
+    bool beganThisFrame = false;
 };
 
 // What the keyboard, mouse and touch screen did this frame, read the same way whichever back end

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/SceneSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace aisle {
 
@@ -18,7 +19,6 @@ class Scene;
 class PointerRouter : public SceneSystem {
 public:
     static constexpr int kFrameOrder = system_order::kPointer;
-    static constexpr std::uint32_t kAllLayers = 0xffffffffu;
 
     static std::shared_ptr<PointerRouter> MakeDefault(Scene& scene);
     explicit PointerRouter(Scene& scene) : scene(scene) {}
@@ -31,7 +31,7 @@ public:
 
 private:
     Scene& scene;
-    std::uint32_t layerMask = kAllLayers;
+    std::uint32_t layerMask = PhysicsWorld::kAllLayers;
 };
 
 }  // namespace aisle
