@@ -1,0 +1,128 @@
+#include "building/Construction.h"
+
+#include "building/ConstructionData.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/services/SaveStore.h"
+#include "services/AnalyticEvents.h"
+#include "services/AnalyticManager.h"
+#include "store/Shelf.h"
+#include "store/ShelfPlace.h"
+#include "store/Supermarket.h"
+
+namespace aisle {
+
+Construction::Construction(Settings settings)
+    : constructionData(settings.constructionData),
+      audioSource(std::move(settings.audioSource)),
+      boxShelfPrefab(std::move(settings.boxShelfPrefab)),
+      boxSpawnPoint(std::move(settings.boxSpawnPoint)),
+      shelves(std::move(settings.shelves)),
+      marker(std::move(settings.marker)) {}
+
+const std::vector<Handle<ShelfPlace>>& Construction::ShelfPlaces() {
+    if (!shelfPlacesCollected) {
+        CollectShelfPlaces();
+    }
+    return shelfPlaces;
+}
+
+void Construction::CollectShelfPlaces() {
+    shelfPlaces.clear();
+    for (ShelfPlace* place : Owner().GetComponentsInChildren<ShelfPlace>()) {
+        shelfPlaces.emplace_back(*place);
+    }
+    shelfPlacesCollected = true;
+}
+
+void Construction::OnStarted() {
+    CollectShelfPlaces();
+    for (const Handle<ShelfPlace>& place : shelfPlaces) {
+        place->SetConstuction(this);
+    }
+}
+
+void Construction::Place() {
+    Scene& scene = GetScene();
+    if (AudioSource* source = audioSource.Get(); source != nullptr && constructionData != nullptr) {
+        source->SetClip(scene.Service<AudioClips>().Get(constructionData->clip_place));
+        source->Play();
+    }
+    if (Supermarket* store = Supermarket::Instance(scene)) {
+        store->AddConstuction(*this);
+    }
+    if (AnalyticManager* analytics = AnalyticManager::Instance(scene)) {
+        analytics->ReportEvent(analytic_events::kConstructionsPlaceShelf);
+    }
+}
+
+void Construction::SetRandomProducts() {
+    for (const Handle<Shelf>& shelf : shelves) {
+        if (shelf) {
+            shelf->Init();
+        }
+    }
+    for (const Handle<ShelfPlace>& place : ShelfPlaces()) {
+        if (place) {
+            place->SetRandomProducts();
+        }
+    }
+}
+
+void Construction::Destroy() {
+    Scene& scene = GetScene();
+    Supermarket* store = Supermarket::Instance(scene);
+    {
+        // One removal is one action in the save: the emptied stock and the layout together.
+        SaveStore::Transaction action(scene.Service<SaveStore>());
+        for (const Handle<ShelfPlace>& place : ShelfPlaces()) {
+            if (place) {
+                place->ClearAllProductGroups();
+            }
+        }
+        if (store != nullptr) {
+            store->RemoveConstuction(*this);
+        }
+    }
+    // The shelves leave the registry now, not when the object goes at the frame's end, so no
+    // customer chooses a shelf that is going.
+    if (store != nullptr) {
+        for (const Handle<Shelf>& shelf : shelves) {
+            if (Shelf* going = shelf.Get()) {
+                store->RemoveShelf(*going);
+            }
+        }
+    }
+    if (const GameObject* point = boxSpawnPoint.Get()) {
+        if (scene.Instantiate(boxShelfPrefab, point->Position(), point->Rotation()) == nullptr) {
+            Log::Error("Shelving unit '{}' could not give back its box '{}'", Owner().Name(),
+                       boxShelfPrefab);
+        }
+    }
+    scene.Destroy(Owner());
+}
+
+void Construction::ShowMarker() {
+    if (GameObject* object = marker.Get()) {
+        object->SetActive(true);
+    }
+}
+
+void Construction::HideMarker() {
+    if (GameObject* object = marker.Get()) {
+        object->SetActive(false);
+    }
+}
+
+void Construction::SetConstuctionInfo(const ConstructionInfo& record) {
+    info = record;
+}
+
+void Construction::SetID(int layoutId) {
+    id = layoutId;
+}
+
+}  // namespace aisle

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "player/PickableObject.h"
+
+namespace aisle {
+
+class GameObject;
+class Product;
+class ProductSO;
+
+// A delivered box of one product type: carried like any pickable object, it hands its ready-made
+// products out one at a time to the shelf place the player stocks.
+class Box : public PickableObject {
+public:
+    struct Settings {
+        PickableObject::Settings pickable;
+        const aisle::ProductSO* productSO = nullptr;
+        std::vector<Handle<Product>> products;  // in hand-out order
+    };
+
+    Box() = default;
+    explicit Box(Settings settings);
+
+    int ProductsAmount() const { return productsAmount; }
+    const aisle::ProductSO* GetProductSO() const { return productSO; }
+
+    void OnStarted() override;
+
+    void Interact() override;
+    // Moves the next product to the point and hands it out; nothing when the box is empty.
+    Product* PlaceProduct(GameObject& point);
+
+private:
+    const aisle::ProductSO* productSO = nullptr;
+    std::vector<Handle<Product>> products;
+    int productsAmount = 0;
+    int productIndex = 0;
+};
+
+}  // namespace aisle

@@ -1,0 +1,46 @@
+#include "store/Product.h"
+
+#include "platform/core/GameObject.h"
+#include "store/ShelfProductHolder.h"
+
+namespace aisle {
+
+Product::Product(const Settings& settings)
+    : InteractableObject(settings.usable), productSO(settings.productSO) {}
+
+void Product::OnCreated() {
+    Deactivate();
+}
+
+void Product::Interact() {
+    InteractableObject::Interact();
+    if (isOnLine && !isScanned) {
+        Scan();
+    }
+}
+
+void Product::Scan() {
+    isOnLine = false;
+    isScanned = true;
+    // The register adds the sale price and takes the product off the belt; it comes with the
+    // sales loop, and until then no product lies on a belt to be scanned.
+}
+
+void Product::SetPoint(GameObject& point) {
+    Owner().SetParent(&point);
+    Owner().SetPose(point.Position(), point.Rotation());
+}
+
+void Product::SetProductHolder(ShelfProductHolder& productHolder) {
+    holder = Handle<ShelfProductHolder>(productHolder);
+}
+
+void Product::ClearProductHolder() {
+    holder = nullptr;
+}
+
+void Product::SetOnLine(bool flag) {
+    isOnLine = flag;
+}
+
+}  // namespace aisle

@@ -1,0 +1,231 @@
+#include "store/Supermarket.h"
+
+#include <algorithm>
+
+#include "building/Construction.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/services/SaveStore.h"
+#include "services/AnalyticEvents.h"
+#include "services/AnalyticManager.h"
+#include "store/Shelf.h"
+#include "store/StoreSaveKeys.h"
+#include "ui/StatsPanel.h"
+#include "ui/UIManager.h"
+
+namespace aisle {
+namespace {
+
+StatsPanel* Stats(Scene& scene) {
+    UIManager* ui = UIManager::Instance(scene);
+    return ui != nullptr ? ui->StatsPanel() : nullptr;
+}
+
+}  // namespace
+
+Supermarket::Supermarket(Settings settings)
+    : cashCustomerPoint(std::move(settings.cashCustomerPoint)),
+      outStorePoints(std::move(settings.outStorePoints)),
+      lookingPoint(std::move(settings.lookingPoint)),
+      boxSpawnPoint(std::move(settings.boxSpawnPoint)),
+      saveConsctuctionInfoList(std::move(settings.saveConsctuctionInfoList)),
+      shelfConstuctionPrefab(std::move(settings.shelfConstuctionPrefab)),
+      firstShelfConstuction(std::move(settings.firstShelfConstuction)),
+      productDatabase(std::move(settings.productDatabase)) {}
+
+void Supermarket::OnCreated() {
+    instance = Handle<Supermarket>(*this);
+}
+
+void Supermarket::OnStarted() {
+    SaveStore& save = GetScene().Service<SaveStore>();
+    if (save.HasKey(store_save_keys::kMoney)) {
+        money = save.LoadFloat(store_save_keys::kMoney).value_or(0.0f);
+        UpdateMoneyText(money);
+        // A saved game: the customer stream starts here, and its first customer comes at once.
+        // The customer spawner arrives with the sales loop; until then no customer comes.
+    } else {
+        // A first start: the tutorial starts here. It arrives with the tutorial; until then a
+        // first start plays as a saved game without customers.
+    }
+    if (money == 0.0f) {
+        AddMoney(kStartingMoney);
+    }
+    // A layout the store cannot read is kept aside for whoever looks into it, and the start
+    // goes on as the first start of the layout.
+    if (save.HasKey(saveConsctuctionInfoList)) {
+        std::string problem;
+        const auto stored = save.LoadRecords(saveConsctuctionInfoList);
+        if (!stored || !ConstructionInfo::ListFromJson(*stored, problem)) {
+            Log::Error(
+                "The saved layout of shelving units cannot be used ({}); it is set aside "
+                "under '{}.damaged' and the starting unit is placed again",
+                stored ? problem : "it is not a list of records", saveConsctuctionInfoList);
+            save.SetAside(saveConsctuctionInfoList);
+        }
+    }
+    if (!save.HasKey(saveConsctuctionInfoList)) {
+        const GameObject* first = firstShelfConstuction.Get();
+        if (first == nullptr) {
+            Log::Error("The store has no starting shelving unit to place");
+        } else {
+            AddConstuction(*first, first->Name());
+        }
+    }
+    LoadShelfConstuctions();
+}
+
+void Supermarket::AddMoney(float moneyToAdd) {
+    money += moneyToAdd;
+    GetScene().Service<SaveStore>().SaveFloat(store_save_keys::kMoney, money);
+    UpdateMoneyText(money);
+    if (StatsPanel* stats = Stats(GetScene())) {
+        stats->AddMoney(moneyToAdd);
+    }
+}
+
+void Supermarket::RemoveMoney(float moneyToRemove) {
+    money -= moneyToRemove;
+    GetScene().Service<SaveStore>().SaveFloat(store_save_keys::kMoney, money);
+    UpdateMoneyText(money);
+}
+
+void Supermarket::UpdateMoneyText(float amount) {
+    if (StatsPanel* stats = Stats(GetScene())) {
+        stats->UpdateMoneyText(amount);
+    }
+}
+
+void Supermarket::AddShelf(Shelf& shelf) {
+    shelves.emplace_back(shelf);
+}
+
+void Supermarket::RemoveShelf(Shelf& shelf) {
+    auto it = std::find(shelves.begin(), shelves.end(), &shelf);
+    if (it != shelves.end()) {
+        shelves.erase(it);
+    }
+}
+
+void Supermarket::HandleProductAdded(Shelf& shelf) {
+    if (onProductAdded.HasHandlers()) {
+        onProductAdded.Raise(&shelf);
+    }
+    if (!isFirstProductPlaced) {
+        if (AnalyticManager* analytics = AnalyticManager::Instance(GetScene())) {
+            analytics->ReportEvent(analytic_events::kPlaceProduct);
+        }
+        isFirstProductPlaced = true;
+    }
+}
+
+// A shelf whose unit is being removed is no longer in the store, even before it is gone.
+bool Supermarket::Stocked(const Handle<Shelf>& shelf) {
+    const Shelf* live = shelf.Get();
+    return live != nullptr && !live->IsDestroyRequested() && live->GetProductCount() > 0;
+}
+
+bool Supermarket::HasProducts() const {
+    return std::any_of(shelves.begin(), shelves.end(), Stocked);
+}
+
+Shelf* Supermarket::GetRandomShelfWithProducts() {
+    std::vector<Shelf*> stocked;
+    for (const Handle<Shelf>& shelf : shelves) {
+        if (Stocked(shelf)) {
+            stocked.push_back(shelf.Get());
+        }
+    }
+    if (stocked.empty()) {
+        Log::Error("Нет шкафов с продуктами");
+        return nullptr;
+    }
+    const int index = GetScene().GetRandom().Range(0, static_cast<int>(stocked.size()));
+    return stocked[static_cast<std::size_t>(index)];
+}
+
+GameObject* Supermarket::GetRamdomOutOfStorePoint() {
+    if (outStorePoints.empty()) {
+        Log::Error("The store has no exit points");
+        return nullptr;
+    }
+    const int index = GetScene().GetRandom().Range(0, static_cast<int>(outStorePoints.size()));
+    return outStorePoints[static_cast<std::size_t>(index)].Get();
+}
+
+GameObject* Supermarket::SpawnBox(const std::string& box) {
+    const GameObject* point = boxSpawnPoint.Get();
+    if (point == nullptr) {
+        Log::Error("The store has no delivery point for box '{}'", box);
+        return nullptr;
+    }
+    return GetScene().Instantiate(box, point->Position(), Quaternion{1.0f, 0.0f, 0.0f, 0.0f});
+}
+
+int Supermarket::GetIDToNextConstuction() const {
+    int next = 0;
+    for (const ConstructionInfo& info : constructionInfos) {
+        next = std::max(next, info.ID + 1);
+    }
+    return next;
+}
+
+void Supermarket::AddConstuction(Construction& shelfConstruction) {
+    shelfConstruction.SetID(
+        AddConstuction(shelfConstruction.Owner(), shelfConstruction.Owner().Name()));
+}
+
+int Supermarket::AddConstuction(const GameObject& unit, const std::string& name) {
+    const int id = GetIDToNextConstuction();
+    constructionInfos.emplace_back(id, unit.Position(), unit.Rotation(), name);
+    SaveConstructionInfos();
+    return id;
+}
+
+void Supermarket::RemoveConstuction(const Construction& shelfConstruction) {
+    auto it = std::find_if(
+        constructionInfos.begin(), constructionInfos.end(),
+        [&](const ConstructionInfo& info) { return info.ID == shelfConstruction.ID(); });
+    if (it != constructionInfos.end()) {
+        constructionInfos.erase(it);
+    }
+    SaveConstructionInfos();
+}
+
+void Supermarket::LoadShelfConstuctions() {
+    SaveStore& save = GetScene().Service<SaveStore>();
+    if (!save.HasKey(saveConsctuctionInfoList)) {
+        return;
+    }
+    std::string problem;
+    const auto stored = save.LoadRecords(saveConsctuctionInfoList);
+    auto infos = stored ? ConstructionInfo::ListFromJson(*stored, problem) : std::nullopt;
+    if (!infos) {
+        Log::Error("The saved layout of shelving units cannot be used ({})", problem);
+        return;
+    }
+    constructionInfos = std::move(*infos);
+    SpawnSheves(constructionInfos);
+}
+
+void Supermarket::SpawnSheves(const std::vector<ConstructionInfo>& infos) {
+    for (const ConstructionInfo& info : infos) {
+        GameObject* made =
+            GetScene().Instantiate(shelfConstuctionPrefab, info.Position, info.Rotation);
+        Construction* unit = made != nullptr ? made->GetComponent<Construction>() : nullptr;
+        if (unit == nullptr) {
+            Log::Error("Shelving unit {} cannot be made from template '{}'", info.ID,
+                       shelfConstuctionPrefab);
+            continue;
+        }
+        unit->SetID(info.ID);
+    }
+}
+
+void Supermarket::SaveConstructionInfos() {
+    GetScene().Service<SaveStore>().SaveRecords(saveConsctuctionInfoList,
+                                                ConstructionInfo::ListToJson(constructionInfos));
+}
+
+}  // namespace aisle

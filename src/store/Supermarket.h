@@ -1,0 +1,106 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "building/ConstructionInfo.h"
+#include "platform/core/CallbackList.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneInstance.h"
+
+namespace aisle {
+
+class Construction;
+class GameObject;
+class ProductDatabase;
+class Shelf;
+
+// The store itself: its money, kept in the save; the registry of its shelves, from which
+// customers pick a stocked one; the scene points customers and deliveries use; the saved layout
+// of its shelving units; and the start that tells a first start from a saved game.
+class Supermarket : public Component {
+public:
+    static constexpr const char* kDefaultLayoutKey = "saved_construction_info_list";
+    static constexpr float kStartingMoney = 50.0f;
+
+    struct Settings {
+        Handle<GameObject> cashCustomerPoint;
+        std::vector<Handle<GameObject>> outStorePoints;
+        Handle<GameObject> lookingPoint;
+        Handle<GameObject> boxSpawnPoint;
+        std::string saveConsctuctionInfoList = kDefaultLayoutKey;
+        std::string shelfConstuctionPrefab;  // template every saved unit is re-created from
+        // The starting unit gives only its pose: the unit a first start shows is the one made
+        // from its record, so the scene holds no unit without a record.
+        Handle<GameObject> firstShelfConstuction;
+        Handle<aisle::ProductDatabase> productDatabase;
+    };
+
+    Supermarket() = default;
+    explicit Supermarket(Settings settings);
+
+    static Supermarket* Instance() { return instance.Get(); }
+    // The same for a caller that needs it: warns once when the scene has none (SceneInstance.h).
+    static Supermarket* Instance(Scene& scene) {
+        return SceneInstanceOf(scene, instance, "Supermarket");
+    }
+
+    // Raised once for every product added to any shelf: stocked, re-created or filled.
+    CallbackList<Shelf*> onProductAdded;
+
+    const std::vector<Handle<Shelf>>& Shelves() const { return shelves; }
+    GameObject* CashCustomerPoint() const { return cashCustomerPoint.Get(); }
+    GameObject* LookingPoint() const { return lookingPoint.Get(); }
+    GameObject* BoxSpawnPoint() const { return boxSpawnPoint.Get(); }
+    float Money() const { return money; }
+    const std::vector<ConstructionInfo>& ConstructionInfos() const { return constructionInfos; }
+    aisle::ProductDatabase* ProductDatabase() const { return productDatabase.Get(); }
+
+    void OnCreated() override;
+    void OnStarted() override;
+
+    void AddMoney(float moneyToAdd);
+    void RemoveMoney(float moneyToRemove);
+    bool IsEnoughMoney(float price) const { return price <= money; }
+    void UpdateMoneyText(float amount);
+
+    void AddShelf(Shelf& shelf);
+    void RemoveShelf(Shelf& shelf);
+    int GetIDToNextShelf() const { return static_cast<int>(shelves.size()); }
+    void HandleProductAdded(Shelf& shelf);
+    bool HasProducts() const;
+    Shelf* GetRandomShelfWithProducts();
+    GameObject* GetRamdomOutOfStorePoint();
+
+    // A bought box at the delivery point, unrotated.
+    GameObject* SpawnBox(const std::string& box);
+
+    int GetIDToNextConstuction() const;
+    void AddConstuction(Construction& shelfConstruction);
+    void RemoveConstuction(const Construction& shelfConstruction);
+    void LoadShelfConstuctions();
+    void SpawnSheves(const std::vector<ConstructionInfo>& infos);
+
+private:
+    int AddConstuction(const GameObject& unit, const std::string& name);
+    void SaveConstructionInfos();
+    static bool Stocked(const Handle<Shelf>& shelf);
+
+    static inline Handle<Supermarket> instance;
+
+    std::vector<Handle<Shelf>> shelves;
+    Handle<GameObject> cashCustomerPoint;
+    std::vector<Handle<GameObject>> outStorePoints;
+    Handle<GameObject> lookingPoint;
+    Handle<GameObject> boxSpawnPoint;
+    float money = 0.0f;
+    std::vector<ConstructionInfo> constructionInfos;
+    std::string saveConsctuctionInfoList;
+    std::string shelfConstuctionPrefab;
+    Handle<GameObject> firstShelfConstuction;
+    bool isFirstProductPlaced = false;
+    Handle<aisle::ProductDatabase> productDatabase;
+};
+
+}  // namespace aisle
