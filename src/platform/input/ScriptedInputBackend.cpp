@@ -114,6 +114,8 @@ std::unique_ptr<ScriptedInputBackend> ScriptedInputBackend::Parse(const std::str
         } else if (device == "mobile" && (action == "on" || action == "off")) {
             event.kind = Kind::Mobile;
             event.on = action == "on";
+        } else if (device == "quit" && action.empty()) {
+            event.kind = Kind::Quit;
         } else {
             return fail("unknown event '" + device + (action.empty() ? "" : " " + action) + "'");
         }
@@ -192,6 +194,9 @@ void ScriptedInputBackend::Poll(Input& input) {
                 break;
             case Kind::Mobile:
                 input.SetMobilePlatform(e.on);
+                break;
+            case Kind::Quit:
+                quitRequested = true;
                 break;
         }
     }

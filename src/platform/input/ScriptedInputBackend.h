@@ -22,6 +22,7 @@ namespace aisle {
 //     120 axis Horizontal 1   a named axis reads this much more until set again (0 clears)
 //     130 touch down 0 200 300, 131 touch move 0 220 300, 140 touch up 0   a finger by id
 //     1 mobile on             the platform reports itself as mobile (on or off)
+//     600 quit                the run ends after this frame, as closing the window ends it
 class ScriptedInputBackend : public InputBackend {
 public:
     // nullptr, with "file:line: problem" in `error`, for a script that does not parse.
@@ -31,6 +32,7 @@ public:
     static std::unique_ptr<ScriptedInputBackend> Load(const std::string& path, std::string& error);
 
     void Poll(Input& input) override;
+    bool QuitRequested() const override { return quitRequested; }
 
     // The frame the next Poll feeds; the first is 1.
     long NextFrame() const { return frame + 1; }
@@ -48,7 +50,8 @@ private:
         TouchDown,
         TouchMove,
         TouchUp,
-        Mobile
+        Mobile,
+        Quit
     };
 
     struct Event {
@@ -65,6 +68,7 @@ private:
     std::vector<Event> events;  // sorted by frame, in file order within a frame
     std::size_t next = 0;
     long frame = 0;
+    bool quitRequested = false;
 };
 
 }  // namespace aisle

@@ -57,6 +57,15 @@ TEST(ScriptedInput, TouchesGoThroughTheirPhases) {
     EXPECT_EQ(input.TouchCount(), 0);
 }
 
+TEST(ScriptedInput, QuitEndsTheRunAfterItsFrame) {
+    auto script = Script("2 quit\n");
+    Input input;
+    script->Poll(input);
+    EXPECT_FALSE(script->QuitRequested());
+    script->Poll(input);
+    EXPECT_TRUE(script->QuitRequested());
+}
+
 TEST(ScriptedInput, BadLinesAreReportedWithFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"key down W", "test.input:1: a line starts with its frame number"},
@@ -68,6 +77,7 @@ TEST(ScriptedInput, BadLinesAreReportedWithFileAndLine) {
         {"1 touch down 0 5", "touch down needs a finger id and two numbers"},
         {"1 jump", "unknown event 'jump'"},
         {"1 key down W twice", "unexpected 'twice'"},
+        {"1 quit now", "unknown event 'quit now'"},
     };
     for (const auto& [text, message] : cases) {
         std::string error;
