@@ -14,6 +14,7 @@
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/DataAsset.h"
 #include "platform/services/SaveStore.h"
+#include "store/StoreSaveKeys.h"
 
 namespace aisle {
 namespace {
@@ -54,16 +55,10 @@ struct Slot {
         : shelf(index / 80), place(index / 20 % 4), group(index / 10 % 2), holder(index % 10) {}
 
     std::string ProductKey() const {
-        return "placed_product_" + std::to_string(shelf) + "_" + std::to_string(place) + "_" +
-               std::to_string(group) + "_" + std::to_string(holder);
+        return store_save_keys::SlotProduct(shelf, place, group, holder);
     }
-    std::string FillKey() const {
-        return "shelf_" + std::to_string(shelf) + "_shelfPlace_" + std::to_string(place) +
-               "_productGroup_" + std::to_string(group) + "_productHolderIndex";
-    }
-    std::string LockKey() const {
-        return "productSO_shelf_" + std::to_string(shelf) + "_shelf_place_" + std::to_string(place);
-    }
+    std::string FillKey() const { return store_save_keys::FillPosition(shelf, place, group); }
+    std::string LockKey() const { return store_save_keys::PlaceLock(shelf, place); }
 };
 
 void SaveWrites(benchmark::State& state) {
