@@ -1,7 +1,10 @@
 #include "store/Product.h"
 
+#include "checkout/CashMachine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "store/ShelfProductHolder.h"
+#include "store/Supermarket.h"
 
 namespace aisle {
 
@@ -22,8 +25,10 @@ void Product::Interact() {
 void Product::Scan() {
     isOnLine = false;
     isScanned = true;
-    // The register adds the sale price and takes the product off the belt; it comes with the
-    // sales loop, and until then no product lies on a belt to be scanned.
+    Supermarket* store = Supermarket::Instance(GetScene());
+    if (CashMachine* machine = store != nullptr ? store->CashMachine() : nullptr) {
+        machine->PunchProduct(*this);
+    }
 }
 
 void Product::SetPoint(GameObject& point) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "building/Construction.h"
+#include "customers/CustomerSpawner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -26,9 +27,12 @@ StatsPanel* Stats(Scene& scene) {
 
 Supermarket::Supermarket(Settings settings)
     : cashCustomerPoint(std::move(settings.cashCustomerPoint)),
+      cashMachine(std::move(settings.cashMachine)),
       outStorePoints(std::move(settings.outStorePoints)),
       lookingPoint(std::move(settings.lookingPoint)),
       boxSpawnPoint(std::move(settings.boxSpawnPoint)),
+      customerSpawner(std::move(settings.customerSpawner)),
+      customersLine(std::move(settings.customersLine)),
       saveConsctuctionInfoList(std::move(settings.saveConsctuctionInfoList)),
       shelfConstuctionPrefab(std::move(settings.shelfConstuctionPrefab)),
       firstShelfConstuction(std::move(settings.firstShelfConstuction)),
@@ -43,8 +47,11 @@ void Supermarket::OnStarted() {
     if (save.HasKey(store_save_keys::kMoney)) {
         money = save.LoadFloat(store_save_keys::kMoney).value_or(0.0f);
         UpdateMoneyText(money);
-        // A saved game: the customer stream starts here, and its first customer comes at once.
-        // The customer spawner arrives with the sales loop; until then no customer comes.
+        // A saved game: the customer stream runs, and its first customer comes at once.
+        if (aisle::CustomerSpawner* spawner = customerSpawner.Get()) {
+            spawner->Activate();
+            spawner->Spawn();
+        }
     } else {
         // A first start: the tutorial starts here. It arrives with the tutorial; until then a
         // first start plays as a saved game without customers.

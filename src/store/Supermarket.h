@@ -11,7 +11,10 @@
 
 namespace aisle {
 
+class CashMachine;
 class Construction;
+class CustomerSpawner;
+class CustomersLine;
 class GameObject;
 class ProductDatabase;
 class Shelf;
@@ -26,9 +29,12 @@ public:
 
     struct Settings {
         Handle<GameObject> cashCustomerPoint;
+        Handle<aisle::CashMachine> cashMachine;
         std::vector<Handle<GameObject>> outStorePoints;
         Handle<GameObject> lookingPoint;
         Handle<GameObject> boxSpawnPoint;
+        Handle<aisle::CustomerSpawner> customerSpawner;
+        Handle<aisle::CustomersLine> customersLine;
         std::string saveConsctuctionInfoList = kDefaultLayoutKey;
         std::string shelfConstuctionPrefab;  // template every saved unit is re-created from
         // The starting unit gives only its pose: the unit a first start shows is the one made
@@ -51,6 +57,9 @@ public:
 
     const std::vector<Handle<Shelf>>& Shelves() const { return shelves; }
     GameObject* CashCustomerPoint() const { return cashCustomerPoint.Get(); }
+    aisle::CashMachine* CashMachine() const { return cashMachine.Get(); }
+    aisle::CustomerSpawner* CustomerSpawner() const { return customerSpawner.Get(); }
+    aisle::CustomersLine* CustomersLine() const { return customersLine.Get(); }
     GameObject* LookingPoint() const { return lookingPoint.Get(); }
     GameObject* BoxSpawnPoint() const { return boxSpawnPoint.Get(); }
     float Money() const { return money; }
@@ -91,9 +100,12 @@ private:
 
     std::vector<Handle<Shelf>> shelves;
     Handle<GameObject> cashCustomerPoint;
+    Handle<aisle::CashMachine> cashMachine;
     std::vector<Handle<GameObject>> outStorePoints;
     Handle<GameObject> lookingPoint;
     Handle<GameObject> boxSpawnPoint;
+    Handle<aisle::CustomerSpawner> customerSpawner;
+    Handle<aisle::CustomersLine> customersLine;
     float money = 0.0f;
     std::vector<ConstructionInfo> constructionInfos;
     std::string saveConsctuctionInfoList;

@@ -5,6 +5,7 @@
 
 namespace aisle {
 
+class ChangeUI;
 class UIButton;
 class UIText;
 
@@ -17,10 +18,17 @@ public:
     Handle<UIButton> LeaveCheckOutButton;
     Handle<UIText> ScanProductsTipText;
     Handle<UIText> TakeMoneyTipText;
+    Handle<aisle::ChangeUI> ChangeUI;
+
+    // Hears the register start and stop serving, to hide and show the aim.
+    void OnStarted() override;
+    void OnDestroyed() override;
 
 private:
     void StartCheckOut();
     void StopCheckOut();
+
+    bool attached = false;
 };
 
 }  // namespace aisle

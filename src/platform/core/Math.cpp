@@ -4,6 +4,21 @@
 
 namespace aisle {
 
+Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
+    if (glm::dot(forward, forward) < 1e-12f) {
+        return Quaternion{1.0f, 0.0f, 0.0f, 0.0f};
+    }
+    const Vector3 z = glm::normalize(forward);
+    Vector3 x = glm::cross(up, z);
+    if (glm::dot(x, x) < 1e-12f) {
+        // Looking straight along `up`: any right will do.
+        x = glm::cross(std::fabs(z.x) < 0.9f ? kVectorRight : kVectorForward, z);
+    }
+    x = glm::normalize(x);
+    const Vector3 y = glm::cross(z, x);
+    return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
+}
+
 Quaternion EulerDegrees(float x, float y, float z) {
     const Quaternion qx = glm::angleAxis(glm::radians(x), kVectorRight);
     const Quaternion qy = glm::angleAxis(glm::radians(y), kVectorUp);

@@ -32,6 +32,9 @@ struct Color {
 Quaternion EulerDegrees(float x, float y, float z);
 Quaternion EulerDegrees(const Vector3& degrees);
 Vector3 ToEulerDegrees(const Quaternion& rotation);
+// The rotation whose forward (local z) looks along `forward`, with its up as near `up` as it can
+// be; the identity for a zero direction.
+Quaternion LookRotation(const Vector3& forward, const Vector3& up);
 
 constexpr Vector3 kVectorRight{1.0f, 0.0f, 0.0f};
 constexpr Vector3 kVectorUp{0.0f, 1.0f, 0.0f};

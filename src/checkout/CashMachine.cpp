@@ -1,0 +1,390 @@
+#include "checkout/CashMachine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
+#include "checkout/CashProductHolder.h"
+#include "checkout/CashmashineCanvas.h"
+#include "checkout/Cents.h"
+#include "checkout/ChangeMoneyButton.h"
+#include "checkout/ChangeMoneySO.h"
+#include "checkout/ChangeUI.h"
+#include "checkout/ChangeUINotification.h"
+#include "customers/Customer.h"
+#include "customers/CustomersLine.h"
+#include "localization/LocalizationManager.h"
+#include "platform/animation/Tween.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "player/Player.h"
+#include "services/AnalyticEvents.h"
+#include "services/AnalyticManager.h"
+#include "store/Product.h"
+#include "store/ProductSO.h"
+#include "store/Supermarket.h"
+#include "ui/GamePanel.h"
+#include "ui/UIButton.h"
+#include "ui/UIManager.h"
+#include "ui/UIText.h"
+
+namespace aisle {
+namespace {
+
+GamePanel* Hud(Scene& scene) {
+    UIManager* ui = UIManager::Instance(scene);
+    return ui != nullptr ? ui->GamePanel() : nullptr;
+}
+
+template <typename T>
+void Show(const Handle<T>& element, bool shown) {
+    if (T* live = element.Get()) {
+        if (shown) {
+            live->Show();
+        } else {
+            live->Hide();
+        }
+    }
+}
+
+void Play(Scene& scene, const char* sound) {
+    if (AudioManager* audio = AudioManager::Instance(scene)) {
+        audio->PlaySound(sound);
+    }
+}
+
+void Report(Scene& scene, const char* event) {
+    if (AnalyticManager* analytics = AnalyticManager::Instance(scene)) {
+        analytics->ReportEvent(event);
+    }
+}
+
+}  // namespace
+
+CashMachine::CashMachine(Settings settings)
+    : productHolders(std::move(settings.productHolders)),
+      packPoint(std::move(settings.packPoint)),
+      canvas(std::move(settings.canvas)),
+      cashRegisterObject(std::move(settings.cashRegisterObject)),
+      productMoveToPackDuration(settings.productMoveToPackDuration),
+      lookAtTarget(std::move(settings.lookAtTarget)),
+      bag(std::move(settings.bag)),
+      cam(std::move(settings.cam)),
+      playerExitPoint(std::move(settings.playerExitPoint)),
+      changeController(std::move(settings.changeController)),
+      receivedMoneyVariants(std::move(settings.receivedMoneyVariants)) {}
+
+void CashMachine::OnStarted() {
+    Attach(true);
+}
+
+void CashMachine::OnDestroyed() {
+    if (attached) {
+        Attach(false);
+    }
+}
+
+void CashMachine::Attach(bool attach) {
+    attached = attach;
+    GamePanel* hud = Hud(GetScene());
+    if (hud == nullptr) {
+        return;
+    }
+    if (UIButton* leave = hud->LeaveCheckOutButton.Get()) {
+        if (attach) {
+            leave->OnTap.Attach(*this, &CashMachine::StopCheckOut);
+        } else {
+            leave->OnTap.Detach(*this, &CashMachine::StopCheckOut);
+        }
+    }
+    aisle::ChangeUI* panel = hud->ChangeUI.Get();
+    if (panel == nullptr) {
+        return;
+    }
+    for (const Handle<ChangeMoneyButton>& button : panel->ChangeMoneyButtons()) {
+        if (ChangeMoneyButton* live = button.Get()) {
+            if (attach) {
+                live->OnChange.Attach(*this, &CashMachine::HandleGivingChnage);
+            } else {
+                live->OnChange.Detach(*this, &CashMachine::HandleGivingChnage);
+            }
+        }
+    }
+    if (attach) {
+        panel->OnConfirm.Attach(*this, &CashMachine::ConfirmChange);
+        panel->OnReset.Attach(*this, &CashMachine::ResetChange);
+    } else {
+        panel->OnConfirm.Detach(*this, &CashMachine::ConfirmChange);
+        panel->OnReset.Detach(*this, &CashMachine::ResetChange);
+    }
+}
+
+void CashMachine::StartCheckOut() {
+    Scene& scene = GetScene();
+    if (OnStartCheckOut.HasHandlers()) {
+        OnStartCheckOut.Raise();
+    }
+    isPlayerWorking = true;
+    if (Camera* view = cam.Get()) {
+        view->Owner().SetActive(true);
+    }
+    if (Player* player = Player::Instance(scene)) {
+        player->Hide();
+    }
+    if (GamePanel* hud = Hud(scene)) {
+        Show(hud->LeaveCheckOutButton, true);
+        const GameObject* shownBag = bag.Get();
+        if (shownBag != nullptr && shownBag->ActiveSelf()) {
+            Show(hud->ScanProductsTipText, true);
+        }
+    }
+}
+
+void CashMachine::StopCheckOut() {
+    Scene& scene = GetScene();
+    if (OnStopCheckOut.HasHandlers()) {
+        OnStopCheckOut.Raise();
+    }
+    isPlayerWorking = false;
+    if (Camera* view = cam.Get()) {
+        view->Owner().SetActive(false);
+    }
+    if (Player* player = Player::Instance(scene)) {
+        if (const GameObject* exit = playerExitPoint.Get()) {
+            player->SetPoint(*exit);
+        }
+        player->Show();
+    }
+    if (GamePanel* hud = Hud(scene)) {
+        Show(hud->LeaveCheckOutButton, false);
+        Show(hud->ScanProductsTipText, false);
+    }
+}
+
+void CashMachine::SetProductsOnLine(aisle::Customer& shopper,
+                                    const std::vector<const ProductSO*>& productSOs) {
+    Scene& scene = GetScene();
+    customer = Handle<aisle::Customer>(shopper);
+    ShowBag();
+    if (!isPlayerWorking) {
+        Play(scene, sound_names::kBell);
+    }
+    for (const ProductSO* type : productSOs) {
+        if (type == nullptr) {
+            continue;
+        }
+        // Content gives the belt a place for every product a customer can carry; a customer
+        // with more is served for what fits rather than written past the belt.
+        if (lastAvailableHolderIndex >= static_cast<int>(productHolders.size())) {
+            Log::Error("The belt has {} places; customer '{}' brought more", productHolders.size(),
+                       shopper.Owner().Name());
+            break;
+        }
+        const CashProductHolder* holder =
+            productHolders[static_cast<std::size_t>(lastAvailableHolderIndex)].Get();
+        if (holder == nullptr) {
+            break;
+        }
+        GameObject* made = scene.Instantiate(type->ProductPrefab, holder->Owner().Position(),
+                                             holder->Owner().Rotation());
+        Product* product = made != nullptr ? made->GetComponent<Product>() : nullptr;
+        if (product == nullptr) {
+            Log::Error("Product '{}' cannot be put on the belt from template '{}'", type->Id(),
+                       type->ProductPrefab);
+            if (made != nullptr) {
+                scene.Destroy(*made);
+            }
+            continue;
+        }
+        product->Activate();
+        product->SetOnLine(true);
+        ++lastAvailableHolderIndex;
+        ++productsOnLineCount;
+    }
+    if (OnCustomerWaiting.HasHandlers()) {
+        OnCustomerWaiting.Raise();
+    }
+}
+
+void CashMachine::PunchProduct(Product& product) {
+    Scene& scene = GetScene();
+    // Each price is taken to the cent as it is scanned, so the total, the change and the booked
+    // sale are whole cents that add up to the cash received.
+    if (const ProductSO* type = product.ProductSO()) {
+        totalPrice = ToWholeCents(totalPrice + ToWholeCents(type->ProductPrice * type->profitMultiplier));
+    }
+    if (CashmashineCanvas* display = canvas.Get()) {
+        display->UpdateTotalText(totalPrice);
+    }
+    MoveToPack(product);
+    --productsOnLineCount;
+    Play(scene, sound_names::kScanProduct);
+    if (productsOnLineCount == 0) {
+        AskForMoney();
+    }
+}
+
+void CashMachine::MoveToPack(Product& product) {
+    const GameObject* pack = packPoint.Get();
+    GameObject& flying = product.Owner();
+    if (pack == nullptr) {
+        GetScene().Destroy(flying);
+        return;
+    }
+    Tween::MoveTo(flying, pack->Position(), productMoveToPackDuration,
+                  [object = Handle<GameObject>(flying)] {
+                      if (GameObject* live = object.Get()) {
+                          live->GetScene().Destroy(*live);
+                      }
+                  });
+}
+
+void CashMachine::AskForMoney() {
+    if (OnAskForMoney.HasHandlers()) {
+        OnAskForMoney.Raise();
+    }
+    if (aisle::Customer* shopper = customer.Get()) {
+        shopper->ReadyToPayHandle();
+    }
+    if (GamePanel* hud = Hud(GetScene())) {
+        Show(hud->ScanProductsTipText, false);
+        Show(hud->TakeMoneyTipText, true);
+    }
+}
+
+void CashMachine::ShowBag() {
+    if (GameObject* shown = bag.Get()) {
+        shown->SetActive(true);
+    }
+}
+
+void CashMachine::HideBag() {
+    if (GameObject* shown = bag.Get()) {
+        shown->SetActive(false);
+    }
+}
+
+void CashMachine::TakeMoney() {
+    Scene& scene = GetScene();
+    if (OnMoneyTake.HasHandlers()) {
+        OnMoneyTake.Raise();
+    }
+    CashmashineCanvas* display = canvas.Get();
+    if (display != nullptr) {
+        display->ShowOtherUI();
+    }
+    if (aisle::Customer* shopper = customer.Get()) {
+        shopper->Pay();
+    }
+    receivedMoney = GetReceviedMoney(totalPrice);
+    change = ToWholeCents(receivedMoney - totalPrice);
+    if (display != nullptr) {
+        display->UpdateReceivedText(receivedMoney);
+        display->UpdateChangeText(change);
+        display->IsGivingMatchChange(change, givingChange);
+    }
+    if (GamePanel* hud = Hud(scene)) {
+        Show(hud->ChangeUI, true);
+        Show(hud->LeaveCheckOutButton, false);
+        Show(hud->TakeMoneyTipText, false);
+    }
+    Report(scene, analytic_events::kTakeMoney);
+    Play(scene, sound_names::kCashRegisterOpen);
+}
+
+float CashMachine::GetReceviedMoney(float totalMoney) {
+    std::vector<float> above;
+    for (float variant : receivedMoneyVariants) {
+        if (variant > totalMoney) {
+            above.push_back(variant);
+        }
+    }
+    if (!above.empty()) {
+        const int index = GetScene().GetRandom().Range(0, static_cast<int>(above.size()));
+        return above[static_cast<std::size_t>(index)];
+    }
+    // No note the customer carries covers the total: it pays with enough of its largest, so the
+    // player always has change to count and the sale can end.
+    Log::Info("Нет таких денег");
+    const float largest = receivedMoneyVariants.empty()
+                              ? 1.0f
+                              : *std::max_element(receivedMoneyVariants.begin(),
+                                                  receivedMoneyVariants.end());
+    const float unit = largest > 0.0f ? largest : 1.0f;
+    return unit * (std::floor(totalMoney / unit) + 1.0f);
+}
+
+void CashMachine::HandleGivingChnage(const ChangeMoneySO* changeMoneySO) {
+    if (changeMoneySO == nullptr) {
+        return;
+    }
+    givingChange = ToWholeCents(givingChange + changeMoneySO->moneyAmount);
+    if (CashmashineCanvas* display = canvas.Get()) {
+        display->UpdateGivingText(givingChange);
+        display->IsGivingMatchChange(change, givingChange);
+    }
+    Play(GetScene(), sound_names::kWhoosh);
+}
+
+void CashMachine::ResetChange() {
+    if (OnResetChange.HasHandlers()) {
+        OnResetChange.Raise();
+    }
+    givingChange = 0.0f;
+    if (CashmashineCanvas* display = canvas.Get()) {
+        display->UpdateGivingText(0.0f);
+        display->IsGivingMatchChange(change, givingChange);
+    }
+    Play(GetScene(), sound_names::kCashRegisterReset);
+}
+
+void CashMachine::ConfirmChange() {
+    Scene& scene = GetScene();
+    GamePanel* hud = Hud(scene);
+    if (givingChange != change) {
+        const char* key = givingChange > change ? "too_much_money_change" : "too_little_money_change";
+        aisle::ChangeUI* panel = hud != nullptr ? hud->ChangeUI.Get() : nullptr;
+        if (ChangeUINotification* line = panel != nullptr ? panel->Notification() : nullptr) {
+            line->ShowNotification(LocalizationManager::GetText(key).value_or(""), 2.0f);
+        }
+        Play(scene, sound_names::kWrong);
+        return;
+    }
+    Supermarket* store = Supermarket::Instance(scene);
+    if (aisle::CustomersLine* line = store != nullptr ? store->CustomersLine() : nullptr) {
+        line->FreeFirstPoint();
+    }
+    if (OnConfirmChange.HasHandlers()) {
+        OnConfirmChange.Raise();
+    }
+    HideBag();
+    if (store != nullptr) {
+        store->AddMoney(totalPrice);
+    }
+    if (aisle::Customer* shopper = customer.Get()) {
+        shopper->TakeChange();
+    }
+    lastAvailableHolderIndex = 0;
+    totalPrice = 0.0f;
+    givingChange = 0.0f;
+    ++clientNum;
+    receivedMoney = 0.0f;
+    productsOnLineCount = 0;
+    customer = nullptr;
+    if (CashmashineCanvas* display = canvas.Get()) {
+        display->UpdateTotalText(0.0f);
+        display->HideOtherUI();
+    }
+    if (hud != nullptr) {
+        Show(hud->ChangeUI, false);
+        Show(hud->LeaveCheckOutButton, true);
+    }
+    Play(scene, sound_names::kPurchase);
+    Report(scene, analytic_events::kPurchase);
+    // The interstitial after a sale is asked for here once the ads arrive.
+}
+
+}  // namespace aisle
