@@ -131,6 +131,9 @@ public:
             return;
         }
         GameObject* unit = scratch.Instantiate(name, Vector3{0.0f}, kNoTurn);
+        if (unit == nullptr) {
+            return;
+        }
         const Construction* construction = unit->GetComponent<Construction>();
         const auto shelves = unit->GetComponentsInChildren<Shelf>(true);
         if (construction == nullptr) {

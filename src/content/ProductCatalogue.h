@@ -17,7 +17,9 @@ class Scene;
 // The store's products in catalogue order, flour first: for each, the data asset that prices it,
 // the templates of one product and of the box it is delivered in, how one product is drawn, and
 // how its products stand on a shelf place and in its box. The order written here is the
-// ProductDatabase's order.
+// ProductDatabase's order, and a product's index in it is the index of its slot group in every
+// shelf place, which the save keys of stocked slots hold: new products go at the end, and a
+// product's shelf grid keeps its slot order, or saved stock comes back in the wrong slots.
 class ProductCatalogue {
 public:
     // Products stand in a grid: columns left to right, rows front to back, layers upwards.

@@ -48,8 +48,6 @@ constexpr float kPlaceX = 0.48f;
 constexpr float kCustomerDistance = 0.55f;
 constexpr float kCustomerSpacing = 0.6f;
 
-constexpr Quaternion kNoTurn{1.0f, 0.0f, 0.0f, 0.0f};
-
 GameObject& AddPart(Scene& scene, GameObject& parent, const char* name, const Vector3& position,
                     const Vector3& size, const Color& color, bool solid) {
     GameObject& part = scene.CreateObject(name, &parent);
