@@ -139,9 +139,9 @@ void NavCrowd::Retarget() {
         NavMeshAgent& agent = *member.Get();
         if (agent.crowdIndex < 0) {
             Place(agent, agent.Owner().Position(), false);
-        } else if (agent.HasPath() && !agent.stopped) {
-            // Its path may cross ground that changed; the crowd finds the agent's own polygon
-            // again in its next step.
+        } else if (agent.hasDestination && !agent.arrived && !agent.stopped) {
+            // Its path may cross ground that changed, and a destination no ground was near may
+            // have some now; the crowd finds the agent's own polygon again in its next step.
             RequestTarget(agent);
         }
     }
@@ -342,7 +342,7 @@ bool NavCrowd::Place(NavMeshAgent& agent, const Vector3& position, bool quiet) {
     if (object.Position() != nearest) {
         object.SetPosition(nearest);
     }
-    if (agent.HasPath() && !agent.stopped) {
+    if (agent.hasDestination && !agent.arrived && !agent.stopped) {
         RequestTarget(agent);
     }
     return true;
@@ -369,8 +369,14 @@ bool NavCrowd::NearestPoint(const Vector3& point, const Vector3& reach, std::uin
         found == 0) {
         return false;
     }
+    // Detour looks at every polygon whose bounds meet the box, so the nearest point of one may
+    // lie outside it.
+    const Vector3 onMesh = ToVector(at);
+    if (glm::any(glm::greaterThan(glm::abs(onMesh - point), reach))) {
+        return false;
+    }
     polygon = found;
-    nearest = ToVector(at);
+    nearest = onMesh;
     return true;
 }
 

@@ -52,6 +52,19 @@ int BitsFor(int count) {
     return bits;
 }
 
+// The mesh point nearest `point` within `reach` along each axis. Detour looks at every polygon
+// whose bounds meet the box, so the nearest point of one may lie outside it.
+bool Nearest(const dtNavMeshQuery& query, const Vector3& point, const Vector3& reach,
+             dtPolyRef& polygon, float* nearest) {
+    polygon = 0;
+    if (dtStatusFailed(
+            query.findNearestPoly(Floats(point), Floats(reach), &kWalkable, &polygon, nearest)) ||
+        polygon == 0) {
+        return false;
+    }
+    return !glm::any(glm::greaterThan(glm::abs(ToVector(nearest) - point), reach));
+}
+
 bool IsWalker(const GameObject& object, const std::unordered_set<const GameObject*>& walkers) {
     for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
         if (walkers.contains(at)) {
@@ -209,9 +222,8 @@ NavMeshPath NavMesh::FindPath(const Vector3& from, const Vector3& to) const {
     dtPolyRef end = 0;
     float startPoint[3];
     float endPoint[3];
-    query->findNearestPoly(Floats(from), Floats(reach), &kWalkable, &start, startPoint);
-    query->findNearestPoly(Floats(to), Floats(reach), &kWalkable, &end, endPoint);
-    if (start == 0 || end == 0) {
+    if (!Nearest(*query, from, reach, start, startPoint) ||
+        !Nearest(*query, to, reach, end, endPoint)) {
         return path;
     }
     dtPolyRef polygons[kMaxPathPolygons];

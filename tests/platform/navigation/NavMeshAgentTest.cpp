@@ -158,6 +158,25 @@ TEST_F(NavMeshAgentTest, AUnitPlacedAcrossItsWayIsWalkedRoundAfterTheRebuild) {
     EXPECT_LT(Flat(walker.Position(), destination), 0.06f);
 }
 
+TEST_F(NavMeshAgentTest, ADestinationWithNoGroundNearIsWalkedToOnceARebuildMakesSome) {
+    GameObject& crate = AddBlock(scene, "crate stack", {-5.0f, 1.3f, 6.0f}, {4.0f, 2.6f, 4.0f});
+    ASSERT_TRUE(mesh().Rebuild());
+    GameObject& walker = AddWalker(scene, "customer", {-5.0f, 0.0f, -5.0f});
+    auto& agent = *walker.GetComponent<NavMeshAgent>();
+    const Vector3 destination{-5.0f, 0.0f, 6.0f};
+    EXPECT_FALSE(agent.SetDestination(destination));
+    EXPECT_FALSE(agent.HasPath());
+
+    scene.Destroy(crate);
+    scene.RunFrame(testing::kFrame);
+    ASSERT_TRUE(mesh().RebuildArea({{-5.0f, 1.3f, 6.0f}, {2.0f, 1.3f, 2.0f}}));
+    EXPECT_TRUE(agent.HasPath());
+    ASSERT_GT(RunUntil(
+                  scene, [&] { return !agent.HasPath(); }, 60 * 10),
+              0);
+    EXPECT_LT(Flat(walker.Position(), destination), 0.06f);
+}
+
 TEST_F(NavMeshAgentTest, AgentsDestroyedOnTheWayLeaveTheCrowd) {
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < 3; ++i) {
