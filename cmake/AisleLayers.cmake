@@ -7,7 +7,7 @@ set(AISLE_SOURCE_ROOT "${CMAKE_SOURCE_DIR}/src")
 
 # The headers of the libraries under the engine: only platform/ may include them.
 set(AISLE_ENGINE_HEADERS
-    "^(SDL|SDL2/|GL/|epoxy/|imgui|backends/imgui|stb/|fontconfig/|fribidi|harfbuzz/|hb|unicode/|AL/|Bullet|bt|LinearMath/|Recast|Detour|DetourCrowd|sqlite3|curl/)")
+    "^(SDL|SDL2/|GL/|epoxy/|imgui|backends/imgui|stb/|fontconfig/|fribidi|harfbuzz/|hb|unicode/|AL/|Bullet|bt|LinearMath/|Recast|Detour|recastnavigation/|sqlite3|curl/)")
 
 function(aisle_layer_name folder out)
   string(REPLACE "/" "_" name "${folder}")

@@ -27,6 +27,8 @@ inline constexpr std::array kEffects{
 
 // The entrance doors' own source plays this one, outside the AudioManager.
 inline constexpr const char* kDoor = "door";
+// A shelving unit's own source plays this one when the unit is placed.
+inline constexpr const char* kShelfPlace = "shelf_place";
 // The store's one music track.
 inline constexpr const char* kStoreMusic = "store_music";
 

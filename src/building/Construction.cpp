@@ -73,6 +73,10 @@ void Construction::SetRandomProducts() {
 }
 
 void Construction::Destroy() {
+    // A second removal in the frame the unit goes would hand back a second box.
+    if (IsDestroyRequested()) {
+        return;
+    }
     Scene& scene = GetScene();
     Supermarket* store = Supermarket::Instance(scene);
     {

@@ -51,7 +51,11 @@ bool ReadRecord(const Json& record, ConstructionInfo& info, std::string& problem
         problem = "record " + std::to_string(info.ID) + " has no valid Rotation";
         return false;
     }
-    info.Rotation = glm::normalize(info.Rotation);
+    // A rotation the game wrote is unit length to a float's precision, and rescaling it would
+    // move its last bits at every start; only one edited by hand is put right.
+    if (std::fabs(glm::length(info.Rotation) - 1.0f) > 1e-4f) {
+        info.Rotation = glm::normalize(info.Rotation);
+    }
     if (!record.contains("constructionType") ||
         !record.at("constructionType").is_number_integer() ||
         record.at("constructionType").get<long long>() !=

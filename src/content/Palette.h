@@ -12,8 +12,12 @@ inline const Color kCeiling = Color::FromBytes(238, 238, 232);
 inline const Color kGround = Color::FromBytes(92, 96, 90);
 inline const Color kCounter = Color::FromBytes(150, 92, 52);
 inline const Color kCounterTop = Color::FromBytes(70, 70, 74);
-inline const Color kShelfFrame = Color::FromBytes(60, 64, 72);
+inline const Color kShelfFrame = Color::FromBytes(96, 102, 112);
 inline const Color kShelfBoard = Color::FromBytes(210, 212, 216);
+inline const Color kShelfBack = Color::FromBytes(196, 200, 206);
+inline const Color kShelfStrip =
+    Color::FromBytes(46, 110, 84);  // the price strips, in the store's green
+inline const Color kMarker = Color::FromBytes(255, 206, 40);
 inline const Color kLampPanel = Color::FromBytes(255, 250, 236);
 inline const Color kLampLight = Color::FromBytes(255, 244, 220);
 inline const Color kDaylight = Color::FromBytes(255, 248, 236);
@@ -26,6 +30,19 @@ inline const Color kBin = Color::FromBytes(70, 86, 78);
 inline const Color kBinLid = Color::FromBytes(48, 58, 54);
 inline const Color kDoorFrame = Color::FromBytes(60, 64, 72);
 inline const Color kDoorGlass = Color::FromBytes(170, 210, 230, 90);
+
+// The packs on the shelves: labels, bands and caps round each product's own colour.
+inline const Color kPackWhite = Color::FromBytes(246, 244, 236);
+inline const Color kPackCream = Color::FromBytes(240, 226, 186);
+inline const Color kPackRed = Color::FromBytes(200, 44, 40);
+inline const Color kPackBlue = Color::FromBytes(40, 90, 180);
+inline const Color kPackYellow = Color::FromBytes(248, 204, 60);
+inline const Color kPackGreen = Color::FromBytes(50, 140, 60);
+inline const Color kPackBlack = Color::FromBytes(34, 30, 28);
+inline const Color kPackGold = Color::FromBytes(214, 172, 80);
+inline const Color kCanMetal = Color::FromBytes(186, 190, 196);
+// A product whose data asset is missing shows in this, so the gap is seen.
+inline const Color kMissingProduct = Color::FromBytes(255, 0, 255);
 
 // The screen.
 inline const Color kHudText = Color::FromBytes(255, 255, 255);

@@ -1,5 +1,8 @@
 #include "content/PlayerRig.h"
 
+#include <string>
+
+#include "content/ProductCatalogue.h"
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -20,26 +23,42 @@ namespace aisle {
 namespace {
 
 struct Pose {
-    const char* kind;
     Vector3 offset;  // from the hands point
     float yaw;
 };
 
-// Each kind sits so that its near edge clears the middle of the view.
-constexpr Pose kPoses[] = {
-    {"cardboard_box", {0.0f, -0.05f, 0.05f}, 8.0f},
-    {"wooden_crate", {0.0f, -0.04f, 0.05f}, 6.0f},
-    {"plastic_crate", {0.0f, -0.02f, 0.0f}, 4.0f},
+struct KindPose {
+    const char* kind;
+    Pose pose;
 };
+
+// Each kind sits so that its near edge clears the middle of the view.
+constexpr KindPose kPoses[] = {
+    {"cardboard_box", {{0.0f, -0.05f, 0.05f}, 8.0f}},
+    {"wooden_crate", {{0.0f, -0.04f, 0.05f}, 6.0f}},
+    {"plastic_crate", {{0.0f, -0.02f, 0.0f}, 4.0f}},
+    // The flat-packed unit is carried lengthways, pointing ahead, low in the hands.
+    {"shelving_box", {{0.05f, -0.12f, 0.25f}, 90.0f}},
+};
+// Every product's box is held alike: lower than a closed box, so the products that stand above
+// its walls stay below the middle of the view.
+constexpr Pose kProductBoxPose{{0.0f, -0.1f, 0.05f}, 8.0f};
+
+void AddHandPose(Scene& scene, GameObject& views, const std::string& kind, const Pose& pose) {
+    GameObject& view = scene.CreateObject(kind, &views);
+    view.SetLocalPosition(pose.offset);
+    view.SetLocalRotation(EulerDegrees(0.0f, pose.yaw, 0.0f));
+    view.AddComponent<ObjectView>(
+        scene.Service<AssetRegistry>().Find<ObjectData>(ObjectData::kKind, kind));
+}
 
 void BuildHandPoses(Scene& scene, GameObject& handsPoint) {
     GameObject& views = scene.CreateObject("Object Views", &handsPoint);
-    for (const Pose& pose : kPoses) {
-        GameObject& view = scene.CreateObject(pose.kind, &views);
-        view.SetLocalPosition(pose.offset);
-        view.SetLocalRotation(EulerDegrees(0.0f, pose.yaw, 0.0f));
-        view.AddComponent<ObjectView>(
-            scene.Service<AssetRegistry>().Find<ObjectData>(ObjectData::kKind, pose.kind));
+    for (const KindPose& entry : kPoses) {
+        AddHandPose(scene, views, entry.kind, entry.pose);
+    }
+    for (const ProductCatalogue::Entry& product : ProductCatalogue::Entries()) {
+        AddHandPose(scene, views, ProductCatalogue::BoxKind(product.id), kProductBoxPose);
     }
 }
 

@@ -1,10 +1,14 @@
 #include "content/StoreScene.h"
 
+#include <vector>
+
 #include "audio/AudioManager.h"
 #include "audio/SoundNames.h"
+#include "content/ContentCheck.h"
 #include "content/Hud.h"
 #include "content/Palette.h"
 #include "content/PlayerRig.h"
+#include "content/ProductCatalogue.h"
 #include "content/Templates.h"
 #include "localization/TextLocalization.h"
 #include "platform/animation/Animator.h"
@@ -30,6 +34,9 @@
 #include "player/Player.h"
 #include "player/TouchController.h"
 #include "services/AnalyticManager.h"
+#include "store/ProductDatabase.h"
+#include "store/ProductSO.h"
+#include "store/Supermarket.h"
 
 namespace aisle {
 namespace {
@@ -198,16 +205,42 @@ void BuildCounter(Scene& scene) {
     AddBlock(scene, counter, "Top", {0.0f, 0.92f, 0.0f}, {2.5f, 0.04f, 0.9f}, palette::kCounterTop);
 }
 
-void BuildShelving(Scene& scene) {
-    // Two rows of units leave an aisle down the middle and one along each wall.
-    for (int row = 0; row < 3; ++row) {
-        const float z = -1.0f + 2.6f * row;
-        scene.Instantiate(Templates::kShelfPlaceholder, {-2.6f, 0.0f, z}, EulerDegrees(0, 0, 0));
-        scene.Instantiate(Templates::kShelfPlaceholder, {2.6f, 0.0f, z}, EulerDegrees(0, 0, 0));
-    }
-    // One unit against the back wall, facing the entrance.
-    scene.Instantiate(Templates::kShelfPlaceholder, {0.0f, 0.0f, StoreScene::kHalfDepth - 0.4f},
-                      EulerDegrees(0, 180, 0));
+// The store's own object: its money and shelves, the catalogue, and the points customers and
+// deliveries use. It places no unit itself: the starting unit's pose object gives the pose of the
+// first record of a new layout, and every unit is made from a record.
+void BuildSupermarket(Scene& scene, const std::vector<const ProductSO*>& catalogue) {
+    GameObject& store = scene.CreateObject("Supermarket");
+    auto point = [&](const char* name, const Vector3& at, float yaw) {
+        GameObject& object = scene.CreateObject(name, &store);
+        object.SetPose(at, EulerDegrees(0.0f, yaw, 0.0f));
+        return Handle<GameObject>(object);
+    };
+    // Customers pay on the entrance side of the counter, facing it.
+    const Handle<GameObject> cash = point("Cash Customer Point", {-2.5f, 0.0f, -6.5f}, 0.0f);
+    // They leave for spots out on the lot, well away from the door.
+    const std::vector<Handle<GameObject>> outside{
+        point("Out Of Store Point Left", {-11.0f, kGroundTop, -15.0f}, 200.0f),
+        point("Out Of Store Point Right", {11.0f, kGroundTop, -17.0f}, 160.0f),
+        point("Out Of Store Point Far", {0.0f, kGroundTop, -22.0f}, 180.0f),
+    };
+    const Handle<GameObject> looking = point("Looking Point", {kEntranceX, 0.0f, -7.0f}, 0.0f);
+    // Deliveries are left outside, beside the entrance and clear of the doors' swing.
+    const Handle<GameObject> delivery =
+        point("Box Spawn Point", {kEntranceX + 2.6f, kGroundTop + 0.05f, -9.6f}, 0.0f);
+    // The first unit stands left of the middle, long side to the entrance, with room all round.
+    const Handle<GameObject> first = point("First Shelving Unit", {-2.6f, 0.0f, 0.5f}, 0.0f);
+
+    ProductDatabase& database =
+        store.AddComponent<ProductDatabase>(ProductDatabase::Settings{.productsData = catalogue});
+    store.AddComponent<Supermarket>(Supermarket::Settings{
+        .cashCustomerPoint = cash,
+        .outStorePoints = outside,
+        .lookingPoint = looking,
+        .boxSpawnPoint = delivery,
+        .shelfConstuctionPrefab = Templates::kShelvingUnit,
+        .firstShelfConstuction = first,
+        .productDatabase = Handle<ProductDatabase>(database),
+    });
 }
 
 void BuildLights(Scene& scene) {
@@ -289,6 +322,15 @@ void BuildLooseCrates(Scene& scene) {
     scene.Instantiate(Templates::kPlasticCrate, {4.6f, 0.0f, 1.6f}, EulerDegrees(0, 35, 0));
 }
 
+// A box of flour inside the entrance, so that a shelf can be stocked from the start.
+void BuildFirstStock(Scene& scene) {
+    const auto* flour =
+        scene.Service<AssetRegistry>().Find<ProductSO>(ProductSO::kKind, ProductCatalogue::kFlour);
+    if (flour != nullptr) {
+        scene.Instantiate(flour->BoxPrefab, {2.3f, 0.0f, -3.3f}, EulerDegrees(0, -10, 0));
+    }
+}
+
 void BuildPlayer(Scene& scene) {
     // Just inside the entrance, looking down the store.
     GameObject& player = PlayerRig::Build(scene, StoreScene::kPlayerStart, -12.0f);
@@ -299,18 +341,23 @@ void BuildPlayer(Scene& scene) {
 }  // namespace
 
 void StoreScene::Build(Scene& scene) {
+    // The content is checked before anything of the store is made, so its complaints come first.
+    const std::vector<const ProductSO*> catalogue =
+        ProductCatalogue::Load(scene.Service<AssetRegistry>());
+    ContentCheck::Run(scene, catalogue, Templates::kShelvingUnit);
     Scene::BuildScope scope(scene);
     // Presses that the screen's buttons do not take reach the store's objects.
     scene.Service<PointerRouter>();
     BuildManagers(scene);
+    BuildSupermarket(scene, catalogue);
     BuildShell(scene);
     BuildLotEdge(scene);
     BuildSign(scene);
     BuildCounter(scene);
-    BuildShelving(scene);
     BuildLights(scene);
     BuildEntrance(scene);
     BuildLooseCrates(scene);
+    BuildFirstStock(scene);
     BuildPlayer(scene);
     Hud::Build(scene);
 }

@@ -1,6 +1,8 @@
 #include "content/Templates.h"
 
 #include "content/Palette.h"
+#include "content/ProductTemplates.h"
+#include "content/ShelvingTemplates.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
@@ -24,24 +26,6 @@ GameObject& AddBox(Scene& scene, GameObject& parent, const char* name, const Vec
     box.SetLocalScale(size);
     box.AddComponent<MeshRenderer>(Primitive::Box, color);
     return box;
-}
-
-// A two-sided shelving unit's footprint: frame, base and three boards, 2 m long, 0.6 m deep.
-GameObject& BuildShelfPlaceholder(Scene& scene) {
-    GameObject& root = scene.CreateObject(Templates::kShelfPlaceholder);
-    AddBox(scene, root, "Base", {0.0f, 0.08f, 0.0f}, {2.0f, 0.16f, 0.6f}, palette::kShelfFrame);
-    AddBox(scene, root, "Back", {0.0f, 0.9f, 0.0f}, {2.0f, 1.8f, 0.04f}, palette::kShelfFrame);
-    AddBox(scene, root, "Left Post", {-0.98f, 0.9f, 0.0f}, {0.04f, 1.8f, 0.6f},
-           palette::kShelfFrame);
-    AddBox(scene, root, "Right Post", {0.98f, 0.9f, 0.0f}, {0.04f, 1.8f, 0.6f},
-           palette::kShelfFrame);
-    for (int board = 0; board < 3; ++board) {
-        AddBox(scene, root, "Board", {0.0f, 0.5f + 0.45f * board, 0.0f}, {1.92f, 0.03f, 0.58f},
-               palette::kShelfBoard);
-    }
-    root.AddComponent<Collider>(
-        Collider::Settings{.center = {0.0f, 0.9f, 0.0f}, .size = {2.0f, 1.8f, 0.6f}});
-    return root;
 }
 
 // A panel in the ceiling with the point light under it.
@@ -129,12 +113,13 @@ GameObject& BuildTrashBin(Scene& scene) {
 }  // namespace
 
 void Templates::RegisterAll(TemplateRegistry& registry) {
-    registry.Register(kShelfPlaceholder, BuildShelfPlaceholder);
     registry.Register(kCeilingLamp, BuildCeilingLamp);
     registry.Register(kCardboardBox, BuildCardboardBox);
     registry.Register(kWoodenCrate, BuildWoodenCrate);
     registry.Register(kPlasticCrate, BuildPlasticCrate);
     registry.Register(kTrashBin, BuildTrashBin);
+    ProductTemplates::RegisterAll(registry);
+    ShelvingTemplates::RegisterAll(registry);
 }
 
 }  // namespace aisle

@@ -4,10 +4,12 @@ namespace aisle {
 
 class TemplateRegistry;
 
-// The game's object templates, by name.
+// The game's object templates, by name: the store's fittings and loose things here, the
+// products and their boxes in ProductTemplates, the shelving in ShelvingTemplates.
 class Templates {
 public:
-    static constexpr const char* kShelfPlaceholder = "Shelf Placeholder";
+    static constexpr const char* kShelvingUnit = "Shelving Unit";
+    static constexpr const char* kShelvingBox = "Shelving Box";
     static constexpr const char* kCeilingLamp = "Ceiling Lamp";
     static constexpr const char* kCardboardBox = "Cardboard Box";
     static constexpr const char* kWoodenCrate = "Wooden Crate";

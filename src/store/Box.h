@@ -26,6 +26,8 @@ public:
 
     int ProductsAmount() const { return productsAmount; }
     const aisle::ProductSO* GetProductSO() const { return productSO; }
+    // Every product the box was filled with, in hand-out order, handed out or not.
+    const std::vector<Handle<Product>>& Products() const { return products; }
 
     void OnStarted() override;
 

@@ -47,6 +47,11 @@ void ShelfPlace::Init(int placeId, aisle::Shelf& owner) {
     Scene& scene = GetScene();
     _productSO = scene.Service<SaveStore>().LoadAsset<aisle::ProductSO>(
         saveProductSOKey, scene.Service<AssetRegistry>(), aisle::ProductSO::kKind);
+    // Products that came back lock the place to their type even without a saved lock (the filled
+    // build locks its places in memory only), so no second type joins them.
+    if (_productSO == nullptr && !products.empty() && products.front()) {
+        _productSO = products.front()->ProductSO();
+    }
 }
 
 void ShelfPlace::PlaceProduct() {

@@ -22,16 +22,23 @@ void ShelfProductGroup::Init(int groupId, ShelfPlace& place) {
     id = groupId;
     shelfPlace = Handle<ShelfPlace>(place);
     Shelf* shelf = place.Shelf();
+    int lastStanding = -1;
     for (std::size_t index = 0; index < productHolders.size(); ++index) {
         ShelfProductHolder* holder = productHolders[index].Get();
         if (holder != nullptr && shelf != nullptr) {
             holder->Init(static_cast<int>(index), *shelf, place, *this);
+            if (holder->Product() != nullptr) {
+                lastStanding = static_cast<int>(index);
+            }
         }
     }
     saveProductHolderIndexKey =
         store_save_keys::FillPosition(shelf != nullptr ? shelf->ID() : 0, place.ID(), id);
     if (auto saved = GetScene().Service<SaveStore>().LoadInt(saveProductHolderIndexKey)) {
-        productHolderIndex = *saved;
+        // Never past the last product that came back: a filled build's products are not saved
+        // but customers' takes from them are, and the next stocking would otherwise leave the
+        // front slots empty.
+        productHolderIndex = std::min(*saved, lastStanding);
     }
 }
 

@@ -48,6 +48,8 @@ void ShelfProductHolder::SpawnProduct(const std::string& productPrefab) {
         }
         return;
     }
+    product = Handle<aisle::Product>(*spawned);
+    productSO = spawned->ProductSO();
     spawned->SetProductHolder(*this);
     if (ShelfPlace* place = shelfPlace.Get()) {
         place->AddSpawnedProduct(*spawned);

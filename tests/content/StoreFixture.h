@@ -1,7 +1,8 @@
 #pragma once
 
 // The store as the game builds it, headless, from the shipped data, with the log watched from
-// before the first object is made.
+// before the first object is made; `Reopen` closes it and opens it again on the same save, as the
+// next run of the game does.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/input/Input.h"
+#include "platform/services/SaveStore.h"
 #include "platform/services/TextResources.h"
 
 namespace aisle::testing {
@@ -32,10 +34,22 @@ protected:
         AssetKinds::RegisterAll(*assets);
         ASSERT_TRUE(assets->LoadAll(std::filesystem::path(AISLE_ASSETS_DIR) / "Data").Ok());
         Templates::RegisterAll(*templates);
+        Open(std::make_shared<SaveStore>());
+    }
+
+    void Reopen() {
+        std::shared_ptr<SaveStore> save = scene->SharedService<SaveStore>();
+        scene.reset();
+        Open(std::move(save));
+    }
+
+private:
+    void Open(std::shared_ptr<SaveStore> save) {
         scene = std::make_unique<Scene>();
         scene->SetService(input);
         scene->SetService(assets);
         scene->SetService(templates);
+        scene->SetService(std::move(save));
         scene->SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
         LocalizationManager::Bind(*scene);
         StoreScene::Build(*scene);

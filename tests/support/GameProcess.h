@@ -64,6 +64,20 @@ public:
         return status;
     }
 
+    // Whether the game has ended, without waiting for it.
+    bool Exited() {
+        if (reaped) {
+            return true;
+        }
+        int raw = 0;
+        const pid_t done = ::waitpid(pid, &raw, WNOHANG);
+        if (done == pid) {
+            reaped = true;
+            status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+        }
+        return reaped;
+    }
+
     // Kills the game as a phone's system does: no warning, no chance to tidy up.
     void Kill() {
         if (!reaped) {

@@ -334,6 +334,22 @@ Signal Door(int rate) {
     return s;
 }
 
+// A shelving unit set down on the shop floor: the thunk of its weight landing, the clack of the
+// steel frame, and a board settling in its brackets a moment after.
+Signal ShelfPlace(int rate) {
+    Signal s(rate, 0.55);
+    Noise noise(8);
+    AddGlide(s, 0.0, 130.0, 58.0, 0.04, 1.0, 0.09, 0.002);         // the weight
+    AddBurst(s, noise, 0.0, 650.0, 0.9, 1.6, 0.02, 0.12, 2400.0);  // the body of the thunk
+    AddBurst(s, noise, 0.003, 2300.0, 2.5, 0.8, 0.005, 0.04);      // the frame's clack
+    AddPartial(s, 0.003, 1470.0, 0.16, 0.05);                      // steel ringing briefly
+    AddPartial(s, 0.003, 2260.0, 0.1, 0.035);
+    AddBurst(s, noise, 0.075, 1700.0, 2.0, 0.35, 0.005, 0.03);  // a board settling
+    AddGlide(s, 0.075, 100.0, 62.0, 0.03, 0.28, 0.05, 0.002);
+    Finish(s, 0.85);
+    return s;
+}
+
 // --- the store's music ------------------------------------------------------------------------
 
 constexpr double kBeat = 0.6;  // 100 beats a minute
@@ -473,7 +489,7 @@ Signal StoreMusic(int rate) {
 constexpr int kEffectsRate = 44100;
 constexpr int kMusicRate = 22050;
 
-constexpr std::array<Sound, 14> kSounds{{
+constexpr std::array<Sound, 15> kSounds{{
     {"bell", kEffectsRate, Bell},
     {"scan_product", kEffectsRate, ScanProduct},
     {"cash_register_open", kEffectsRate, CashRegisterOpen},
@@ -487,6 +503,7 @@ constexpr std::array<Sound, 14> kSounds{{
     {"throw", kEffectsRate, Throw},
     {"object fall", kEffectsRate, ObjectFall},
     {"door", kEffectsRate, Door},
+    {"shelf_place", kEffectsRate, ShelfPlace},
     {"store_music", kMusicRate, StoreMusic},
 }};
 

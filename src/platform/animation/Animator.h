@@ -22,7 +22,8 @@ struct AnimationClip {
 // Plays short procedural animations on its object: a panel sliding in, a drawer opening. Clips
 // are named; triggers name the clip they start, so game code says what happened ("Open") and the
 // object's setup decides how it looks. Time is the scene's scaled time, so a paused game pauses
-// its animations.
+// its animations. A clip here may pose anything (a door's hinge, a label's colour) and nothing is
+// blended; a character's rig, with states that cross-fade, has AnimatorController.
 class Animator : public Component {
 public:
     // Adds a clip, or replaces the one of that name.

@@ -8,6 +8,11 @@ namespace aisle {
 // it was added.
 namespace system_order {
 
+// Tweens step, so that what they moved is synced below in the same frame.
+inline constexpr int kTweens = 40;
+// Walkers on the navigation mesh move and their objects take their new poses, so that physics
+// syncs them in the same frame.
+inline constexpr int kNavigation = 50;
 // Syncs the colliders that moved, steps the world, then runs contact hooks.
 inline constexpr int kPhysics = 100;
 // Clicks and taps on the screen's buttons.

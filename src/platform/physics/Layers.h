@@ -11,6 +11,8 @@ inline constexpr int kDefault = 0;
 // Never hit by the general rays (touch selection); a content choice for helpers and markers.
 inline constexpr int kIgnoreRaycast = 2;
 inline constexpr int kPlayer = 8;
+// What the player aims at to use a part of something larger: the shelf places' triggers.
+inline constexpr int kInteraction = 9;
 
 inline constexpr std::uint32_t Bit(int layer) {
     return 1u << layer;

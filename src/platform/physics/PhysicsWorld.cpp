@@ -95,6 +95,28 @@ std::uint32_t PhysicsWorld::CollisionMask(int layer) const {
     return layer >= 0 && layer < kLayerCount ? state->layerMasks[layer] : 0u;
 }
 
+std::vector<StaticColliderShape> PhysicsWorld::StaticColliders(std::uint32_t layerMask) const {
+    std::vector<StaticColliderShape> shapes;
+    for (const auto& [serial, entry] : state->colliderOrder) {
+        if (entry->kind != ColliderEntry::Kind::Static || entry->trigger || entry->character ||
+            (layerMask & (1u << entry->layer)) == 0) {
+            continue;
+        }
+        const btTransform transform = WorldTransform(*entry);
+        shapes.push_back(StaticColliderShape{
+            .collider = entry->handle,
+            .shape = entry->shape,
+            .layer = entry->layer,
+            .position = FromBullet(transform.getOrigin()),
+            .rotation = FromBullet(transform.getRotation()),
+            .halfExtents = entry->halfExtents,
+            .radius = entry->radius,
+            .halfSegment = entry->halfSegment,
+        });
+    }
+    return shapes;
+}
+
 std::size_t PhysicsWorld::ColliderCount() const {
     return state->colliders.size();
 }

@@ -9,10 +9,10 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ray.h"
 #include "platform/core/SceneSystem.h"
+#include "platform/physics/Collider.h"
 
 namespace aisle {
 
-class Collider;
 class ContactDispatcher;
 class GameObject;
 class PhysicsBodies;
@@ -41,6 +41,19 @@ struct RaycastHit {
     Vector3 point{0.0f};
     Vector3 normal{0.0f};
     float distance = 0.0f;  // along the ray, or how far the sweep went before touching
+};
+
+// A static solid collider as the world holds it now: what the ground, the walls and the standing
+// furniture are made of, for navigation to build walkable ground from.
+struct StaticColliderShape {
+    Handle<Collider> collider;
+    Collider::Shape shape = Collider::Shape::Box;
+    int layer = 0;
+    Vector3 position{0.0f};  // the shape's centre
+    Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 halfExtents{0.5f};  // box, in world units
+    float radius = 0.5f;        // sphere and capsule
+    float halfSegment = 0.0f;   // capsule: half the distance between its end spheres' centres
 };
 
 // The scene's physics: a Bullet dynamics world with the scene's colliders and bodies, stepped once
@@ -119,6 +132,11 @@ public:
     void SyncTransforms();
     // The same for one static collider, trigger or character.
     void SyncCollider(const Collider& collider);
+
+    // Every static solid collider on the mask (not a trigger, not part of a body, not a
+    // character), in the order they entered the world, posed as of the last sync. Read-only: for
+    // builders of derived data such as the navigation mesh, which call SyncTransforms first.
+    std::vector<StaticColliderShape> StaticColliders(std::uint32_t layerMask) const;
 
     // What is in the world, for tests and diagnostics.
     std::size_t ColliderCount() const;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "platform/core/Bounds.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -12,14 +13,6 @@ namespace aisle {
 // sized by the object's scale. The capsule, a person's shape, is two units tall along y; the
 // cylinder is one tall along y; the plane faces +y.
 enum class Primitive { Box, Cylinder, Sphere, Capsule, Plane };
-
-// World-space box that encloses a drawn shape.
-struct Bounds {
-    Vector3 center{0.0f};
-    Vector3 extents{0.0f};  // half the size
-    Vector3 Min() const { return center - extents; }
-    Vector3 Max() const { return center + extents; }
-};
 
 // Draws its object as one primitive in one coloured material. While active it is on the scene's
 // RenderRegistry, which is all the renderer looks at.

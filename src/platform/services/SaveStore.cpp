@@ -142,6 +142,9 @@ bool SaveStore::OpenAt(const std::string& location, std::string& problem, bool& 
         problem = database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(opened);
         return false;
     }
+    // Someone reading the save (the sqlite3 tool, a backup) holds a lock for a moment: opening
+    // waits for it rather than play a whole run that saves nothing.
+    sqlite3_busy_timeout(database, kOpenWaitMs);
     // Runs one statement of fixed text; the first column of its first row lands in `answer`.
     auto run = [&](std::string_view sql, std::string* answer = nullptr) {
         std::string error;
@@ -249,6 +252,7 @@ bool SaveStore::OpenAt(const std::string& location, std::string& problem, bool& 
             return false;
         }
     }
+    sqlite3_busy_timeout(database, kWriteWaitMs);
     return true;
 }
 

@@ -46,6 +46,10 @@ enum class SaveType { Float, Int, Bool, Asset, Records };
 class SaveStore {
 public:
     static constexpr const char* kFileName = "save.db";
+    // How long opening the file, and then each write, waits for another program's lock on it:
+    // a write waits only a moment, as the game's frame waits with it.
+    static constexpr int kOpenWaitMs = 2000;
+    static constexpr int kWriteWaitMs = 100;
 
     // In memory only: tests and `Scene scene;` need no files.
     static std::shared_ptr<SaveStore> MakeDefault(Scene& scene);

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/animation/TweenSystem.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
@@ -14,6 +15,7 @@
 #include "platform/core/TemplateRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchControls.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/pointer/PointerRouter.h"
 #include "platform/render/Camera.h"
@@ -39,7 +41,8 @@ struct Services {};
 using EngineServices =
     Services<PhysicsWorld, UISystem, PointerRouter, AudioDevice, AudioClips, AudioMixer, Overlay,
              Screen, Input, TouchControls, Locale, Preferences, TextResources, Analytics, UrlOpener,
-             Application, AssetRegistry, TemplateRegistry, RenderRegistry, SaveStore>;
+             Application, AssetRegistry, TemplateRegistry, RenderRegistry, SaveStore, TweenSystem,
+             NavMesh>;
 
 // The services other than `Made` that the scene holds after Made's first use.
 template <typename Made, typename... T>

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cfloat>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -273,6 +275,24 @@ TEST(SaveStoreFile, AFileLockedByAnotherWriterFailsTheWritesAndLogsEachKindOnce)
     EXPECT_FALSE(store.HasKey("placed_product_0_0_0_1"));
     EXPECT_TRUE(store.SaveInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex", 3));
     EXPECT_EQ(store.LoadInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex"), 3);
+}
+
+// The sqlite3 tool or a backup holding the file for a moment as the game starts: the store waits
+// for it and opens, rather than play a run that saves nothing.
+TEST(SaveStoreFile, AFileHeldForAMomentAtTheStartStillOpens) {
+    TemporaryFolder folder("aisle-save");
+    { SaveStore first(folder); }
+    RawDatabase tool(folder.Path() / "save.db");
+    tool.Exec("BEGIN EXCLUSIVE");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        tool.Exec("COMMIT");
+    });
+    SaveStore store(folder);
+    release.join();
+    EXPECT_TRUE(store.IsOpen());
+    EXPECT_TRUE(store.SaveFloat("money", 50.0f));
+    EXPECT_EQ(store.LoadFloat("money"), 50.0f);
 }
 
 // A child process saves one action after another, each of kKeys writes, and reports each commit

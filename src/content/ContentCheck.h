@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace aisle {
+
+class ProductSO;
+class Scene;
+
+// Checks, as the store loads, that the data assets and the templates they name fit together, so
+// that an edited asset fails where it is loaded instead of when a player first buys, stocks or
+// sells it: every product's template makes a product of its type and no collider; every box
+// template holds exactly its type's BoxProductsAmount products of that type and hands all of them
+// out; every place of the shelving unit has slots for every product; every product asset is in
+// the catalogue; furniture and construction data name templates that exist.
+//
+// Templates are built in a scratch scene that shares the scene's asset and template registries
+// and is discarded before this returns, so the scene itself is left as it was.
+class ContentCheck {
+public:
+    // Logs one error naming the asset for each problem; returns how many there were.
+    static int Run(Scene& scene, const std::vector<const ProductSO*>& catalogue,
+                   std::string_view shelvingUnit);
+};
+
+}  // namespace aisle

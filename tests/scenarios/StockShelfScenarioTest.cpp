@@ -1,0 +1,146 @@
+// The first minutes of a new store, played as a player plays them: walk to the flour box, carry
+// it to a shelf and stock it one product at a time; then the same run killed at random moments,
+// as a phone kills a game, after which the store must open with its stock and money intact.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include "support/GameProcess.h"
+#include "support/SaveFile.h"
+#include "support/TemporaryFolder.h"
+
+namespace aisle {
+namespace {
+
+using testing::GameProcess;
+using testing::ReadSaveFile;
+using testing::SavedValue;
+using SaveRows = std::map<std::string, SavedValue>;
+
+const std::regex kSlotKey(R"(placed_product_(\d+)_(\d+)_(\d+)_(\d+))");
+const std::regex kFillKey(R"(shelf_(\d+)_shelfPlace_(\d+)_productGroup_(\d+)_productHolderIndex)");
+
+std::vector<std::string> StockShelf() {
+    return {"--input", testing::ScenarioFile("stock-shelf.txt").string()};
+}
+
+int CountSlots(const SaveRows& rows) {
+    int count = 0;
+    for (const auto& [key, value] : rows) {
+        count += std::regex_match(key, kSlotKey) ? 1 : 0;
+    }
+    return count;
+}
+
+// Every group's saved fill position f must name exactly the slots 0..f as holding products, and
+// no slot may hold a product past its group's fill position.
+void ExpectFillPositionsMatchSlots(const SaveRows& rows) {
+    std::set<std::string> slots;
+    for (const auto& [key, value] : rows) {
+        if (std::regex_match(key, kSlotKey)) {
+            slots.insert(key);
+        }
+    }
+    std::set<std::string> accounted;
+    for (const auto& [key, value] : rows) {
+        std::smatch m;
+        if (!std::regex_match(key, m, kFillKey)) {
+            continue;
+        }
+        const int fill = std::stoi(value.text);
+        for (int h = 0; h <= fill; ++h) {
+            const std::string slot = "placed_product_" + m[1].str() + "_" + m[2].str() + "_" +
+                                     m[3].str() + "_" + std::to_string(h);
+            EXPECT_TRUE(slots.count(slot))
+                << key << " = " << fill << " but " << slot << " is empty";
+            accounted.insert(slot);
+        }
+    }
+    for (const std::string& slot : slots) {
+        EXPECT_TRUE(accounted.count(slot)) << slot << " holds a product past its fill position";
+    }
+}
+
+TEST(StockShelfScenario, TheFlourBoxEndsUpOnTheShelfAndStaysThere) {
+    testing::TemporaryFolder save("stock-shelf");
+    ASSERT_EQ(GameProcess::Run(save, StockShelf()), 0);
+    auto rows = ReadSaveFile(save.Path() / "save.db");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(CountSlots(*rows), 12);
+    ExpectFillPositionsMatchSlots(*rows);
+    ASSERT_TRUE(rows->count("money"));
+    EXPECT_EQ(rows->at("money").text, "50.0");
+
+    // The next start finds the same stock and writes nothing new over it.
+    ASSERT_EQ(GameProcess::Run(save, {"--frames", "30"}), 0);
+    auto again = ReadSaveFile(save.Path() / "save.db");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(CountSlots(*again), 12);
+    EXPECT_EQ(again->at("money").text, "50.0");
+}
+
+TEST(StockShelfScenario, AKilledRunLeavesASaveThatOpensWithMatchingStock) {
+    // How long the scenario takes here, and when its stocking begins and ends, watched through
+    // the save file as the game writes it: half the kills fall anywhere in the run, half while
+    // products go onto the shelf.
+    using Clock = std::chrono::steady_clock;
+    using std::chrono::milliseconds;
+    testing::TemporaryFolder timing("stock-shelf-timing");
+    long firstSlot = -1;
+    long lastSlot = -1;
+    long length = 0;
+    {
+        const auto begun = Clock::now();
+        GameProcess game(timing, StockShelf());
+        ASSERT_TRUE(game.Started());
+        while (!game.Exited()) {
+            const long now = std::chrono::duration_cast<milliseconds>(Clock::now() - begun).count();
+            if (auto rows = ReadSaveFile(timing.Path() / "save.db")) {
+                const int slots = CountSlots(*rows);
+                if (slots > 0 && firstSlot < 0) {
+                    firstSlot = now;
+                }
+                if (slots == 12 && lastSlot < 0) {
+                    lastSlot = now;
+                }
+            }
+        }
+        ASSERT_EQ(game.Wait(), 0);
+        length = std::chrono::duration_cast<milliseconds>(Clock::now() - begun).count();
+    }
+    if (firstSlot < 0 || lastSlot < firstSlot) {
+        firstSlot = 0;
+        lastSlot = length;
+    }
+
+    std::mt19937 random(20270101);
+    std::uniform_int_distribution<long> anywhere(0, length);
+    std::uniform_int_distribution<long> stocking(std::max(0L, firstSlot - 5), lastSlot + 5);
+    for (int trial = 0; trial < 20; ++trial) {
+        const long killAt = trial % 2 == 0 ? anywhere(random) : stocking(random);
+        SCOPED_TRACE("killed after " + std::to_string(killAt) + " ms of " + std::to_string(length));
+        testing::TemporaryFolder save("stock-shelf-kill-" + std::to_string(trial));
+        {
+            GameProcess game(save, StockShelf());
+            ASSERT_TRUE(game.Started());
+            std::this_thread::sleep_for(std::chrono::milliseconds(killAt));
+            game.Kill();
+        }
+        ASSERT_EQ(GameProcess::Run(save, {"--frames", "5"}), 0);
+        auto rows = ReadSaveFile(save.Path() / "save.db");
+        ASSERT_TRUE(rows) << "the save does not open";
+        ASSERT_TRUE(rows->count("money"));
+        EXPECT_EQ(rows->at("money").text, "50.0");
+        EXPECT_LE(CountSlots(*rows), 12);
+        ExpectFillPositionsMatchSlots(*rows);
+        EXPECT_FALSE(std::filesystem::exists(save.Path() / "save.db.damaged"));
+    }
+}
+
+}  // namespace
+}  // namespace aisle
