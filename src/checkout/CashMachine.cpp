@@ -214,7 +214,8 @@ void CashMachine::PunchProduct(Product& product) {
     // Each price is taken to the cent as it is scanned, so the total, the change and the booked
     // sale are whole cents that add up to the cash received.
     if (const ProductSO* type = product.ProductSO()) {
-        totalPrice = ToWholeCents(totalPrice + ToWholeCents(type->ProductPrice * type->profitMultiplier));
+        totalPrice =
+            ToWholeCents(totalPrice + ToWholeCents(type->ProductPrice * type->profitMultiplier));
     }
     if (CashmashineCanvas* display = canvas.Get()) {
         display->UpdateTotalText(totalPrice);
@@ -309,10 +310,10 @@ float CashMachine::GetReceviedMoney(float totalMoney) {
     // No note the customer carries covers the total: it pays with enough of its largest, so the
     // player always has change to count and the sale can end.
     Log::Info("Нет таких денег");
-    const float largest = receivedMoneyVariants.empty()
-                              ? 1.0f
-                              : *std::max_element(receivedMoneyVariants.begin(),
-                                                  receivedMoneyVariants.end());
+    const float largest =
+        receivedMoneyVariants.empty()
+            ? 1.0f
+            : *std::max_element(receivedMoneyVariants.begin(), receivedMoneyVariants.end());
     const float unit = largest > 0.0f ? largest : 1.0f;
     return unit * (std::floor(totalMoney / unit) + 1.0f);
 }
@@ -345,7 +346,8 @@ void CashMachine::ConfirmChange() {
     Scene& scene = GetScene();
     GamePanel* hud = Hud(scene);
     if (givingChange != change) {
-        const char* key = givingChange > change ? "too_much_money_change" : "too_little_money_change";
+        const char* key =
+            givingChange > change ? "too_much_money_change" : "too_little_money_change";
         aisle::ChangeUI* panel = hud != nullptr ? hud->ChangeUI.Get() : nullptr;
         if (ChangeUINotification* line = panel != nullptr ? panel->Notification() : nullptr) {
             line->ShowNotification(LocalizationManager::GetText(key).value_or(""), 2.0f);

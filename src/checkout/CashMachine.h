@@ -69,7 +69,8 @@ public:
     void StartCheckOut();
     void StopCheckOut();
     // The front customer's products go onto the belt, as far as it has places.
-    void SetProductsOnLine(aisle::Customer& shopper, const std::vector<const ProductSO*>& productSOs);
+    void SetProductsOnLine(aisle::Customer& shopper,
+                           const std::vector<const ProductSO*>& productSOs);
     void PunchProduct(Product& product);
     void TakeMoney();
 

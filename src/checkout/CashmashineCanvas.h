@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
-#include "platform/core/Component.h"
 
 namespace aisle {
 

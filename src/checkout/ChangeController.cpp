@@ -16,7 +16,7 @@
 namespace aisle {
 namespace {
 
-ChangeUI* Panel(Scene& scene) {
+ChangeUI* ChangePanel(Scene& scene) {
     UIManager* ui = UIManager::Instance(scene);
     GamePanel* hud = ui != nullptr ? ui->GamePanel() : nullptr;
     return hud != nullptr ? hud->ChangeUI.Get() : nullptr;
@@ -37,7 +37,7 @@ ChangeController::ChangeController(Settings settings)
       maxSideOffset(settings.maxSideOffset) {}
 
 void ChangeController::OnStarted() {
-    if (ChangeUI* panel = Panel(GetScene())) {
+    if (ChangeUI* panel = ChangePanel(GetScene())) {
         for (const Handle<ChangeMoneyButton>& button : panel->ChangeMoneyButtons()) {
             if (button) {
                 button->OnChange.Attach(*this, &ChangeController::GiveChange);
@@ -58,7 +58,7 @@ void ChangeController::OnDestroyed() {
 }
 
 void ChangeController::Detach() {
-    if (ChangeUI* panel = Panel(GetScene())) {
+    if (ChangeUI* panel = ChangePanel(GetScene())) {
         for (const Handle<ChangeMoneyButton>& button : panel->ChangeMoneyButtons()) {
             if (button) {
                 button->OnChange.Detach(*this, &ChangeController::GiveChange);
@@ -76,7 +76,8 @@ void ChangeController::GiveChange(const ChangeMoneySO* moneySO) {
     if (moneySO == nullptr || spawn == nullptr) {
         return;
     }
-    GameObject* made = GetScene().Instantiate(moneySO->Prefab, spawn->Position(), spawn->Rotation());
+    GameObject* made =
+        GetScene().Instantiate(moneySO->Prefab, spawn->Position(), spawn->Rotation());
     ChangeMoneyObject* money = made != nullptr ? made->GetComponent<ChangeMoneyObject>() : nullptr;
     if (money == nullptr) {
         Log::Error("Denomination '{}' has no note or coin template '{}'", moneySO->Id(),
@@ -99,8 +100,8 @@ void ChangeController::FlyToPlacePoint(ChangeMoneyObject& money) {
     Random& random = GetScene().GetRandom();
     const float a = random.Range(-maxSideOffset, maxSideOffset);
     const float b = random.Range(-maxSideOffset, maxSideOffset);
-    const Vector3 target = place->Position() + kVectorUp * yOffset + kVectorRight * a +
-                           kVectorForward * b;
+    const Vector3 target =
+        place->Position() + kVectorUp * yOffset + kVectorRight * a + kVectorForward * b;
     Tween::MoveTo(money.Owner(), target, flyDuration);
     const int turn = random.Range(0, 360);
     Tween::RotateTo(money.Owner(), Vector3{0.0f, static_cast<float>(turn), 0.0f}, flyDuration);

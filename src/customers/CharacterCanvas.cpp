@@ -19,7 +19,8 @@ void CharacterCanvas::UpdateText(const std::string& text) {
 
 void CharacterCanvas::AddProductIcon(const ProductSO& product) {
     if (productIconIndex >= static_cast<int>(productIcons.size())) {
-        Log::Warning("Customer canvas '{}' has no icon left for '{}'", Owner().Name(), product.Id());
+        Log::Warning("Customer canvas '{}' has no icon left for '{}'", Owner().Name(),
+                     product.Id());
         return;
     }
     if (UIImage* icon = productIcons[static_cast<std::size_t>(productIconIndex)].Get()) {

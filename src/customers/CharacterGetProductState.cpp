@@ -4,7 +4,6 @@
 
 namespace aisle {
 
-
 void CharacterGetProductState::EnterState(CharacterStateMachine&) {}
 
 void CharacterGetProductState::UpdateState(CharacterStateMachine&) {}

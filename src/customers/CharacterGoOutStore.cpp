@@ -6,7 +6,6 @@
 
 namespace aisle {
 
-
 void CharacterGoOutStore::EnterState(CharacterStateMachine& character) {
     customer_states::Fade(character, "Walk", 0.1f);
 }

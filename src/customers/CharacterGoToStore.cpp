@@ -10,7 +10,6 @@
 
 namespace aisle {
 
-
 void CharacterGoToStore::EnterState(CharacterStateMachine&) {}
 
 void CharacterGoToStore::UpdateState(CharacterStateMachine& character) {

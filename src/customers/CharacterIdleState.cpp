@@ -5,7 +5,6 @@
 
 namespace aisle {
 
-
 void CharacterIdleState::EnterState(CharacterStateMachine& character) {
     customer_states::Fade(character, "Idle", 0.1f);
 }

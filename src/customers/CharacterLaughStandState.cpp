@@ -5,7 +5,6 @@
 
 namespace aisle {
 
-
 void CharacterLaughStandState::EnterState(CharacterStateMachine& character) {
     customer_states::Fade(character, "laugh_stand", 0.3f);
 }

@@ -6,7 +6,6 @@
 
 namespace aisle {
 
-
 void CharacterMeditateState::EnterState(CharacterStateMachine& character) {
     customer_states::Fade(character, "start_meditate", 0.3f);
     // The first customer to meditate fixes the delay for everyone: the stop animation's length.

@@ -42,7 +42,8 @@ void CharacterMoveController::OnUpdate() {
 
 void CharacterMoveController::FadeToWalk() {
     CharacterStateMachine* machine = character.Get();
-    if (CharacterAnimatorHandler* animator = machine != nullptr ? machine->AnimatorHandler() : nullptr) {
+    if (CharacterAnimatorHandler* animator =
+            machine != nullptr ? machine->AnimatorHandler() : nullptr) {
         animator->CrossFadeAnimation("Walk", 0.1f);
     }
 }
@@ -104,7 +105,8 @@ void CharacterMoveController::WalkToPosition(const Vector3& position) {
 void CharacterMoveController::WaitInLine() {
     Stop();
     CharacterStateMachine* machine = character.Get();
-    if (CharacterAnimatorHandler* animator = machine != nullptr ? machine->AnimatorHandler() : nullptr) {
+    if (CharacterAnimatorHandler* animator =
+            machine != nullptr ? machine->AnimatorHandler() : nullptr) {
         animator->CrossFadeAnimation("Idle", 0.1f);
     }
     if (machine != nullptr) {
@@ -115,7 +117,8 @@ void CharacterMoveController::WaitInLine() {
 void CharacterMoveController::StopAndIdleAnimation() {
     Stop();
     CharacterStateMachine* machine = character.Get();
-    if (CharacterAnimatorHandler* animator = machine != nullptr ? machine->AnimatorHandler() : nullptr) {
+    if (CharacterAnimatorHandler* animator =
+            machine != nullptr ? machine->AnimatorHandler() : nullptr) {
         animator->CrossFadeAnimation("Idle", 0.1f);
     }
 }
@@ -142,8 +145,7 @@ void CharacterMoveController::RotateToTarget(const Vector3& target) {
     if (n < 1e-15f) {
         return;
     }
-    const float angle =
-        glm::degrees(std::acos(std::clamp(glm::dot(d, forward) / n, -1.0f, 1.0f)));
+    const float angle = glm::degrees(std::acos(std::clamp(glm::dot(d, forward) / n, -1.0f, 1.0f)));
     if (angle <= 5.0f) {
         return;
     }

@@ -20,8 +20,10 @@ CharacterStateMachine::CharacterStateMachine(Settings settings)
       stuckSeconds(settings.stuckSeconds) {}
 
 void CharacterStateMachine::OnCreated() {
-    animatorHandler = Handle<CharacterAnimatorHandler>(Owner().GetComponent<CharacterAnimatorHandler>());
-    moveController = Handle<CharacterMoveController>(Owner().GetComponent<CharacterMoveController>());
+    animatorHandler =
+        Handle<CharacterAnimatorHandler>(Owner().GetComponent<CharacterAnimatorHandler>());
+    moveController =
+        Handle<CharacterMoveController>(Owner().GetComponent<CharacterMoveController>());
     customer = Handle<aisle::Customer>(Owner().GetComponent<aisle::Customer>());
 }
 

@@ -22,7 +22,7 @@ class CharacterStateMachine : public Component {
 public:
     struct Settings {
         CharacterBaseState* currentState = nullptr;  // the initial state; may be none
-        std::vector<CharacterBaseState*> states;      // searched from the first
+        std::vector<CharacterBaseState*> states;     // searched from the first
         Handle<CharacterCanvas> canvas;
         // A walk that has not arrived after this long never will (a blocked path, a point off
         // the mesh): the customer gives up and goes.

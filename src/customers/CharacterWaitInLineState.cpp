@@ -10,7 +10,6 @@
 
 namespace aisle {
 
-
 void CharacterWaitInLineState::EnterState(CharacterStateMachine&) {}
 
 void CharacterWaitInLineState::UpdateState(CharacterStateMachine& character) {
@@ -20,7 +19,8 @@ void CharacterWaitInLineState::UpdateState(CharacterStateMachine& character) {
     Supermarket* store = Supermarket::Instance(character.GetScene());
     const CashMachine* register_ = store != nullptr ? store->CashMachine() : nullptr;
     const GameObject* target = register_ != nullptr ? register_->LookAtTarget() : nullptr;
-    if (CharacterMoveController* move = character.MoveController(); move != nullptr && target != nullptr) {
+    if (CharacterMoveController* move = character.MoveController();
+        move != nullptr && target != nullptr) {
         move->RotateToTarget(target->Position());
     }
 }

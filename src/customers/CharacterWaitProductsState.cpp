@@ -8,7 +8,6 @@
 
 namespace aisle {
 
-
 void CharacterWaitProductsState::EnterState(CharacterStateMachine& character) {
     Supermarket* store = Supermarket::Instance(character.GetScene());
     if (store == nullptr) {

@@ -8,7 +8,6 @@
 
 namespace aisle {
 
-
 void CharacterWalkToCashState::EnterState(CharacterStateMachine&) {}
 
 void CharacterWalkToCashState::UpdateState(CharacterStateMachine& character) {

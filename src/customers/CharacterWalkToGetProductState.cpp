@@ -6,7 +6,6 @@
 
 namespace aisle {
 
-
 void CharacterWalkToGetProductState::EnterState(CharacterStateMachine&) {}
 
 void CharacterWalkToGetProductState::UpdateState(CharacterStateMachine& character) {

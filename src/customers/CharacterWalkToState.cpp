@@ -4,7 +4,6 @@
 
 namespace aisle {
 
-
 void CharacterWalkToState::EnterState(CharacterStateMachine&) {}
 
 void CharacterWalkToState::UpdateState(CharacterStateMachine&) {}

@@ -41,8 +41,8 @@ Customer::Customer(Settings settings)
 
 void Customer::OnCreated() {
     character = Handle<CharacterStateMachine>(Owner().GetComponent<CharacterStateMachine>());
-    pickMoneyTrigger =
-        Handle<CustomerPickMoneyTrigger>(Owner().GetComponentInChildren<CustomerPickMoneyTrigger>());
+    pickMoneyTrigger = Handle<CustomerPickMoneyTrigger>(
+        Owner().GetComponentInChildren<CustomerPickMoneyTrigger>());
     characterAnimator =
         Handle<CharacterAnimatorHandler>(Owner().GetComponent<CharacterAnimatorHandler>());
 }
@@ -126,7 +126,8 @@ Routine Customer::GoToQueue() {
     // The queue may have filled up while it shopped: it waits for a place, and in the end gives up.
     for (int attempt = 0; attempt < kQueueRetries; ++attempt) {
         if (CustomerLinePoint* point = GetLastFreeLinePoint()) {
-            if (CharacterMoveController* mover = Character() ? Character()->MoveController() : nullptr) {
+            if (CharacterMoveController* mover =
+                    Character() ? Character()->MoveController() : nullptr) {
                 mover->WalkToCash(*point);
             }
             co_return;

@@ -24,7 +24,8 @@ GameObject* CustomerSpawner::SpawnTestCustomer() {
 GameObject* CustomerSpawner::SpawnAt(const std::vector<Handle<GameObject>>& points,
                                      const char* what) {
     if (points.empty() || customerPrefabs.empty()) {
-        Log::Warning("The customer spawner has no {}", points.empty() ? what : "customer templates");
+        Log::Warning("The customer spawner has no {}",
+                     points.empty() ? what : "customer templates");
         return nullptr;
     }
     Random& random = GetScene().GetRandom();

@@ -16,7 +16,8 @@ void GamePanel::OnStarted() {
 
 void GamePanel::OnDestroyed() {
     Supermarket* store = Supermarket::Instance();
-    if (CashMachine* machine = store != nullptr ? store->CashMachine() : nullptr; attached && machine != nullptr) {
+    if (CashMachine* machine = store != nullptr ? store->CashMachine() : nullptr;
+        attached && machine != nullptr) {
         machine->OnStartCheckOut.Detach(*this, &GamePanel::StartCheckOut);
         machine->OnStopCheckOut.Detach(*this, &GamePanel::StopCheckOut);
     }
