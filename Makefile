@@ -1,5 +1,5 @@
 # The two commands of the README. Both install what is missing first.
-.PHONY: play test setup build release sanitize bench format clean
+.PHONY: play test soak setup build release sanitize bench format clean
 
 JOBS ?= $(shell nproc)
 
@@ -7,8 +7,12 @@ play: release
 	./build/release/aisle
 
 test: build sanitize
-	ctest --preset debug -j $(JOBS)
-	ctest --preset sanitize -j $(JOBS)
+	ctest --preset debug -j $(JOBS) -LE soak
+	ctest --preset sanitize -j $(JOBS) -LE soak
+
+# Two hours of game time of trade, headless, in the release build.
+soak: release
+	ctest --preset release -L soak
 
 setup:
 	@./scripts/setup

@@ -32,6 +32,8 @@ public:
     // The listed buttons, or when none were listed, the active ones under the panel now.
     const std::vector<Handle<ChangeMoneyButton>>& ChangeMoneyButtons();
     ChangeUINotification* Notification() const { return notification.Get(); }
+    UIButtonControl* ResetButton() const { return resetButton.Get(); }
+    UIButtonControl* ConfirmButton() const { return confirmChange.Get(); }
 
     void OnCreated() override;
 
