@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <random>
-#include <regex>
 #include <set>
 #include <thread>
 
@@ -22,8 +22,20 @@ using testing::ReadSaveFile;
 using testing::SavedValue;
 using SaveRows = std::map<std::string, SavedValue>;
 
-const std::regex kSlotKey(R"(placed_product_(\d+)_(\d+)_(\d+)_(\d+))");
-const std::regex kFillKey(R"(shelf_(\d+)_shelfPlace_(\d+)_productGroup_(\d+)_productHolderIndex)");
+// The numbers of a slot's key, "placed_product_s_p_g_h", or nothing for another key.
+bool IsSlotKey(const std::string& key) {
+    int s = 0, p = 0, g = 0, h = 0, end = 0;
+    return std::sscanf(key.c_str(), "placed_product_%d_%d_%d_%d%n", &s, &p, &g, &h, &end) == 4 &&
+           static_cast<std::size_t>(end) == key.size();
+}
+
+// The shelf, place and group of a fill position's key, or false for another key.
+bool IsFillKey(const std::string& key, int& s, int& p, int& g) {
+    int end = 0;
+    return std::sscanf(key.c_str(), "shelf_%d_shelfPlace_%d_productGroup_%d_productHolderIndex%n",
+                       &s, &p, &g, &end) == 3 &&
+           static_cast<std::size_t>(end) == key.size();
+}
 
 std::vector<std::string> StockShelf() {
     return {"--input", testing::ScenarioFile("stock-shelf.txt").string()};
@@ -32,7 +44,7 @@ std::vector<std::string> StockShelf() {
 int CountSlots(const SaveRows& rows) {
     int count = 0;
     for (const auto& [key, value] : rows) {
-        count += std::regex_match(key, kSlotKey) ? 1 : 0;
+        count += IsSlotKey(key) ? 1 : 0;
     }
     return count;
 }
@@ -42,20 +54,21 @@ int CountSlots(const SaveRows& rows) {
 void ExpectFillPositionsMatchSlots(const SaveRows& rows) {
     std::set<std::string> slots;
     for (const auto& [key, value] : rows) {
-        if (std::regex_match(key, kSlotKey)) {
+        if (IsSlotKey(key)) {
             slots.insert(key);
         }
     }
     std::set<std::string> accounted;
     for (const auto& [key, value] : rows) {
-        std::smatch m;
-        if (!std::regex_match(key, m, kFillKey)) {
+        int shelf = 0, place = 0, group = 0;
+        if (!IsFillKey(key, shelf, place, group)) {
             continue;
         }
         const int fill = std::stoi(value.text);
         for (int h = 0; h <= fill; ++h) {
-            const std::string slot = "placed_product_" + m[1].str() + "_" + m[2].str() + "_" +
-                                     m[3].str() + "_" + std::to_string(h);
+            const std::string slot = "placed_product_" + std::to_string(shelf) + "_" +
+                                     std::to_string(place) + "_" + std::to_string(group) + "_" +
+                                     std::to_string(h);
             EXPECT_TRUE(slots.count(slot))
                 << key << " = " << fill << " but " << slot << " is empty";
             accounted.insert(slot);
