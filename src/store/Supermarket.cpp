@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "building/Construction.h"
+#include "checkout/Cents.h"
 #include "customers/CustomerSpawner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -83,8 +84,10 @@ void Supermarket::OnStarted() {
     LoadShelfConstuctions();
 }
 
+// The balance is kept in whole cents: every price and sale is whole cents, and a float sum of
+// them would otherwise drift by fractions of a cent as the money grows.
 void Supermarket::AddMoney(float moneyToAdd) {
-    money += moneyToAdd;
+    money = ToWholeCents(money + moneyToAdd);
     GetScene().Service<SaveStore>().SaveFloat(store_save_keys::kMoney, money);
     UpdateMoneyText(money);
     if (StatsPanel* stats = Stats(GetScene())) {
@@ -93,7 +96,7 @@ void Supermarket::AddMoney(float moneyToAdd) {
 }
 
 void Supermarket::RemoveMoney(float moneyToRemove) {
-    money -= moneyToRemove;
+    money = ToWholeCents(money - moneyToRemove);
     GetScene().Service<SaveStore>().SaveFloat(store_save_keys::kMoney, money);
     UpdateMoneyText(money);
 }

@@ -75,6 +75,22 @@ TEST_F(SupermarketTest, EarningAndSpendingShowAndSaveTheNewBalance) {
     EXPECT_EQ(popUpText->text, "$12.50");  // spending pops nothing up
 }
 
+// A thousand sales of a few dollars each: summed as plain floats the balance would be off by
+// fractions of a cent by the end; kept in whole cents it is exact.
+TEST_F(SupermarketTest, TheBalanceStaysInWholeCentsOverManySales) {
+    Start();
+    long cents = 5000;
+    for (int sale = 0; sale < 1000; ++sale) {
+        const long price = 101 + (sale * 37) % 900;  // $1.01 to $10.00
+        store->AddMoney(static_cast<float>(price) / 100.0f);
+        cents += price;
+    }
+    store->RemoveMoney(0.07f);
+    cents -= 7;
+    EXPECT_EQ(store->Money(), static_cast<float>(cents) / 100.0f);
+    EXPECT_EQ(save->LoadFloat("money"), static_cast<float>(cents) / 100.0f);
+}
+
 TEST_F(SupermarketTest, FiftyDollarsPayForFiftyAndAPennyLessDoesNot) {
     Start();
     EXPECT_TRUE(store->IsEnoughMoney(50.0f));
