@@ -85,6 +85,7 @@ TEST_F(SupermarketTest, TheBalanceStaysInWholeCentsOverManySales) {
         store->AddMoney(static_cast<float>(price) / 100.0f);
         cents += price;
     }
+    EXPECT_EQ(store->Money(), static_cast<float>(cents) / 100.0f);
     store->RemoveMoney(0.07f);
     cents -= 7;
     EXPECT_EQ(store->Money(), static_cast<float>(cents) / 100.0f);
