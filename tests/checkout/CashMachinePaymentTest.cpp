@@ -1,3 +1,4 @@
+#include "checkout/Cents.h"
 #include "checkout/CheckoutFixture.h"
 
 namespace aisle::testing {
@@ -64,7 +65,7 @@ TEST_F(CashMachinePaymentTest, TheTillBalancesToTheCent) {
         const float before = store->Money();
         CountOut(machine->Change());
         Confirm();
-        EXPECT_EQ(store->Money(), before + c.total);
+        EXPECT_EQ(store->Money(), ToWholeCents(before + c.total));
         EXPECT_EQ(save->LoadFloat(store_save_keys::kMoney), store->Money());
         EXPECT_EQ(popUpText->text, c.totalShown);
         EXPECT_TRUE(leaveButton->Owner().ActiveSelf()) << "the player can leave again";
@@ -159,7 +160,7 @@ TEST_F(CashMachinePaymentTest, TenCentsAndTwentyCentsMatchAChangeOfThirtyCents) 
     EXPECT_EQ(givingText->color, givingRight);
     const float before = store->Money();
     Confirm();
-    EXPECT_EQ(store->Money(), before + 9.7f);
+    EXPECT_EQ(store->Money(), ToWholeCents(before + 9.7f));
     EXPECT_EQ(Reported("Purchase"), 1);
 }
 
@@ -209,7 +210,7 @@ TEST_F(CashMachinePaymentTest, AWrongCountIsRefusedAndCanBeFixed) {
         Reset();
         CountOut(machine->Change());
         Confirm();
-        EXPECT_EQ(store->Money(), before + 14.24f);
+        EXPECT_EQ(store->Money(), ToWholeCents(before + 14.24f));
         EXPECT_EQ(Reported("Purchase"), 1);
     }
 }
@@ -234,8 +235,8 @@ TEST_F(CashMachinePaymentTest, TheExactCountBooksTheSaleAndTheQueueMovesUp) {
     Confirm();
     EXPECT_TRUE(inOrder);
     EXPECT_FALSE(bag->ActiveSelf());
-    EXPECT_EQ(store->Money(), before + 14.24f);
-    EXPECT_EQ(save->LoadFloat(store_save_keys::kMoney), before + 14.24f);
+    EXPECT_EQ(store->Money(), ToWholeCents(before + 14.24f));
+    EXPECT_EQ(save->LoadFloat(store_save_keys::kMoney), ToWholeCents(before + 14.24f));
     ASSERT_EQ(before, 50.0f);
     EXPECT_EQ(moneyText->text, "$64.24");
     EXPECT_EQ(PlayCount(sound_names::kPurchase), 1);
