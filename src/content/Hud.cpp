@@ -1,13 +1,25 @@
 #include "content/Hud.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "building/FurnitureSO.h"
+#include "computer/CategoryBtn.h"
+#include "computer/ComputerFurnitureSubScreen.h"
+#include "computer/ComputerMainScreen.h"
+#include "computer/ComputerMarketScreen.h"
+#include "computer/ComputerPanel.h"
+#include "computer/ComputerProductsSubScreen.h"
+#include "computer/FurnitureSlotUI.h"
+#include "computer/ProductSlotUI.h"
 #include "content/Palette.h"
+#include "content/ProductCatalogue.h"
 #include "localization/LanguagePanel.h"
 #include "localization/LanguageToggle.h"
 #include "localization/TextLocalization.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Locale.h"
@@ -21,6 +33,8 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "player/TouchButtonNames.h"
+#include "store/ProductSO.h"
+#include "ui/CursorLockHint.h"
 #include "ui/GamePanel.h"
 #include "ui/OpenUrlButton.h"
 #include "ui/SettingsPanel.h"
@@ -297,6 +311,266 @@ void BuildTouchControls(Scene& scene, GameObject& canvas) {
     layout.SetActive(false);
 }
 
+// The computer's panel: the main screen with the way to the market and the close button, and
+// the market with its products and furniture tabs of order slots. Drawn over the store in the
+// middle of the screen; the market, built after the main screen, covers it while both show.
+
+// Low enough that the notification line above it stays clear.
+constexpr Vector2 kComputerPanelSize{1400, 820};
+constexpr Vector2 kComputerPanelAt{0, -85};
+constexpr Vector2 kOrderSlotSize{300, 270};
+
+// A button of the computer panel: its face and caption, the game's button on it for listeners
+// of its taps, and the content's own action.
+GameObject& ComputerButton(Scene& scene, GameObject& parent, const char* name, const char* key,
+                           const Layout& layout, const Color& face, const Color& text,
+                           std::function<void()> action) {
+    GameObject& button = Button(scene, parent, name, key, layout, face, text);
+    button.AddComponent<UIButton>();
+    button.GetComponent<UIButtonControl>()->AddContentListener(std::move(action));
+    return button;
+}
+
+// The parts every order slot has: its card, icon, name, price and order button.
+struct OrderSlotParts {
+    GameObject* card = nullptr;
+    Handle<UIImage> icon;
+    Handle<TextLabel> name;
+    Handle<TextLabel> price;
+    Handle<UIImage> orderButton;
+};
+
+OrderSlotParts BuildOrderSlotCard(Scene& scene, GameObject& parent, const std::string& name,
+                                  int index, const Color& iconColor) {
+    constexpr int kColumns = 4;
+    constexpr float kGap = 26.0f;
+    const Vector2 at{(static_cast<float>(index % kColumns) - 1.5f) * (kOrderSlotSize.x + kGap),
+                     -static_cast<float>(index / kColumns) * (kOrderSlotSize.y + kGap)};
+    OrderSlotParts parts;
+    GameObject& card = Element(scene, parent, name.c_str(),
+                               UIRect::Anchored(UIRect::kTop, UIRect::kTop, at, kOrderSlotSize));
+    card.AddComponent<UIImage>(palette::kPanelButton, 16.0f).raycastTarget = false;
+    parts.card = &card;
+
+    GameObject& icon = Element(scene, card, "Icon",
+                               UIRect::Anchored(UIRect::kTop, UIRect::kTop, {0, -14}, {80, 80}));
+    UIImage& iconImage = icon.AddComponent<UIImage>(iconColor, 10.0f);
+    iconImage.raycastTarget = false;
+    parts.icon = Handle<UIImage>(iconImage);
+
+    GameObject& title = Element(scene, card, "Name",
+                                UIRect::Anchored(UIRect::kTop, UIRect::kTop, {0, -98}, {280, 36}));
+    TextLabel& titleText = Label(title, 30.0f, TextAnchor::MiddleCenter, palette::kPanelText);
+    titleText.bold = true;
+    titleText.minFontSize = 20.0f;
+    parts.name = Handle<TextLabel>(titleText);
+
+    GameObject& price = Element(scene, card, "Price",
+                                UIRect::Anchored(UIRect::kTop, UIRect::kTop, {0, -166}, {280, 32}));
+    TextLabel& priceText = Label(price, 32.0f, TextAnchor::MiddleCenter, palette::kPanelText);
+    priceText.bold = true;
+    parts.price = Handle<TextLabel>(priceText);
+
+    GameObject& order =
+        Element(scene, card, "Order Button",
+                UIRect::Anchored(UIRect::kBottom, UIRect::kBottom, {0, 10}, {220, 56}));
+    UIImage& orderImage = order.AddComponent<UIImage>(palette::kOrderAvailable, 12.0f);
+    order.AddComponent<UIButtonControl>();
+    order.AddComponent<UIButton>();
+    LocalizedLabel(scene, order, "order_button", UIRect::Stretch({8, 4, 8, 4}), 30.0f,
+                   TextAnchor::MiddleCenter, palette::kHudText)
+        .GetComponent<TextLabel>()
+        ->minFontSize = 18.0f;
+    parts.orderButton = Handle<UIImage>(orderImage);
+    return parts;
+}
+
+// Presses the slot's order button through to its TryBuy.
+template <typename Slot>
+void BindOrderButton(const OrderSlotParts& parts, Slot& slot) {
+    const Handle<Slot> bound(slot);
+    parts.orderButton.Get()->Owner().GetComponent<UIButtonControl>()->AddContentListener([bound] {
+        if (Slot* live = bound.Get())
+            live->TryBuy();
+    });
+}
+
+void BuildProductSlots(Scene& scene, GameObject& tab) {
+    const std::vector<const ProductSO*> catalogue =
+        ProductCatalogue::Load(scene.Service<AssetRegistry>());
+    for (int i = 0; i < static_cast<int>(catalogue.size()); ++i) {
+        const ProductSO& product = *catalogue[static_cast<std::size_t>(i)];
+        // Without a picture the icon is a square in the product's own colour.
+        const Color icon = product.Icon.empty() ? product.color : palette::kHudText;
+        const OrderSlotParts parts =
+            BuildOrderSlotCard(scene, tab, "Product Slot " + product.ProductName, i, icon);
+        GameObject& card = *parts.card;
+
+        GameObject& caption =
+            LocalizedLabel(scene, card, "in_box",
+                           UIRect::Anchored(UIRect::kTop, UIRect::kTop, {-30, -136}, {200, 28}),
+                           24.0f, TextAnchor::MiddleRight, palette::kPanelText);
+        caption.GetComponent<TextLabel>()->minFontSize = 16.0f;
+        GameObject& count =
+            Element(scene, card, "Count In Box",
+                    UIRect::Anchored(UIRect::kTop, UIRect::kTop, {100, -136}, {60, 28}));
+        TextLabel& countText = Label(count, 26.0f, TextAnchor::MiddleLeft, palette::kPanelText);
+        countText.bold = true;
+
+        ProductSlotUI& slot = card.AddComponent<ProductSlotUI>(ItemSlotUI::Settings{
+            .productSO = &product,
+            .availableColor = palette::kOrderAvailable,
+            .unavailableColor = palette::kOrderUnavailable,
+            .orderBtnImg = parts.orderButton,
+            .productNameTxt = parts.name,
+            .countInBoxTxt = Handle<TextLabel>(countText),
+            .boxPriceTxt = parts.price,
+            .iconImg = parts.icon,
+        });
+        BindOrderButton(parts, slot);
+    }
+}
+
+std::vector<Handle<FurnitureSlotUI>> BuildFurnitureSlots(Scene& scene, GameObject& tab) {
+    std::vector<Handle<FurnitureSlotUI>> slots;
+    const std::vector<FurnitureSO*> furniture =
+        scene.Service<AssetRegistry>().All<FurnitureSO>(FurnitureSO::kKind);
+    for (int i = 0; i < static_cast<int>(furniture.size()); ++i) {
+        const FurnitureSO& item = *furniture[static_cast<std::size_t>(i)];
+        const Color icon = item.Icon.empty() ? palette::kShelfFrame : palette::kHudText;
+        const OrderSlotParts parts =
+            BuildOrderSlotCard(scene, tab, "Furniture Slot " + item.Name, i, icon);
+        FurnitureSlotUI& slot = parts.card->AddComponent<FurnitureSlotUI>(FurnitureSlotUI::Settings{
+            .furnitureSO = &item,
+            .availableColor = palette::kOrderAvailable,
+            .unavailableColor = palette::kOrderUnavailable,
+            .orderBtnImg = parts.orderButton,
+            .furnitureNameTxt = parts.name,
+            .priceText = parts.price,
+            .iconImg = parts.icon,
+        });
+        BindOrderButton(parts, slot);
+        slots.emplace_back(slot);
+    }
+    return slots;
+}
+
+// A tab button: a caption with a bar under it, both in the tab's colour.
+Handle<CategoryBtn> BuildCategoryTab(Scene& scene, GameObject& parent, const char* name,
+                                     const char* key, float x, bool open) {
+    GameObject& tab = Element(scene, parent, name,
+                              UIRect::Anchored(UIRect::kTop, UIRect::kTop, {x, -30}, {340, 84}));
+    tab.AddComponent<UIImage>(palette::kPanelButton, 12.0f);
+    tab.AddComponent<UIButtonControl>();
+    tab.AddComponent<UIButton>();
+    const Color color = open ? palette::kTabActive : palette::kTabInactive;
+    GameObject& caption = LocalizedLabel(scene, tab, key, UIRect::Stretch({10, 4, 10, 14}), 34.0f,
+                                         TextAnchor::MiddleCenter, color);
+    caption.GetComponent<TextLabel>()->bold = true;
+    GameObject& bar = Element(scene, tab, "Icon",
+                              UIRect::Anchored(UIRect::kBottom, UIRect::kBottom, {0, 8}, {200, 8}));
+    UIImage& barImage = bar.AddComponent<UIImage>(color, 4.0f);
+    barImage.raycastTarget = false;
+    return Handle<CategoryBtn>(tab.AddComponent<CategoryBtn>(CategoryBtn::Settings{
+        .icon = Handle<UIImage>(barImage),
+        .activeColor = palette::kTabActive,
+        .inactiveColor = palette::kTabInactive,
+        .labelText = Handle<TextLabel>(*caption.GetComponent<TextLabel>()),
+    }));
+}
+
+Handle<ComputerPanel> BuildComputerPanel(Scene& scene, GameObject& canvas) {
+    GameObject& root = Element(
+        scene, canvas, "Computer Panel",
+        UIRect::Anchored(UIRect::kCenter, UIRect::kCenter, kComputerPanelAt, kComputerPanelSize));
+    root.AddComponent<UIImage>(palette::kPanel, 26.0f);
+    GameObject& mainObject = Element(scene, root, "Main Screen", UIRect::Stretch());
+    GameObject& marketObject = Element(scene, root, "Market Screen", UIRect::Stretch());
+    const Handle<ComputerMainScreen> main(mainObject.AddComponent<ComputerMainScreen>());
+
+    // The market: back, the two tabs, and the tabs' slots. Opaque, so it hides the main screen.
+    marketObject.AddComponent<UIImage>(palette::kPanelOpaque, 26.0f);
+    const Layout tabArea = UIRect::Stretch({40, 150, 40, 90});
+    GameObject& productsObject = Element(scene, marketObject, "Products", tabArea);
+    GameObject& furnitureObject = Element(scene, marketObject, "Furniture", tabArea);
+    const Handle<ComputerProductsSubScreen> products(
+        productsObject.AddComponent<ComputerProductsSubScreen>());
+    const Handle<ComputerFurnitureSubScreen> furniture(
+        furnitureObject.AddComponent<ComputerFurnitureSubScreen>());
+    BuildProductSlots(scene, productsObject);
+    std::vector<Handle<FurnitureSlotUI>> furnitureSlots =
+        BuildFurnitureSlots(scene, furnitureObject);
+
+    const Handle<CategoryBtn> productsTab =
+        BuildCategoryTab(scene, marketObject, "Products Tab", "products_tab", -180.0f, true);
+    const Handle<CategoryBtn> furnitureTab =
+        BuildCategoryTab(scene, marketObject, "Furniture Tab", "furniture_tab", 180.0f, false);
+    const Handle<ComputerMarketScreen> marketScreen(
+        marketObject.AddComponent<ComputerMarketScreen>(ComputerMarketScreen::Settings{
+            .furnitureSlots = std::move(furnitureSlots),
+            .productsSubScreen = products,
+            .furnitureSubScreen = furniture,
+            .productsCategroyBtn = productsTab,
+            .furnitureCategroyBtn = furnitureTab,
+        }));
+    auto bindTab = [&marketScreen](const Handle<CategoryBtn>& tab,
+                                   void (ComputerMarketScreen::*open)()) {
+        tab.Get()->Owner().GetComponent<UIButtonControl>()->AddContentListener(
+            [marketScreen, open] {
+                if (ComputerMarketScreen* live = marketScreen.Get())
+                    (live->*open)();
+            });
+    };
+    bindTab(productsTab, &ComputerMarketScreen::ShowProdustsSubScreen);
+    bindTab(furnitureTab, &ComputerMarketScreen::ShowFurnitureSubScreen);
+    ComputerButton(scene, marketObject, "Back Button", "back_button",
+                   UIRect::Anchored(UIRect::kTopLeft, UIRect::kTopLeft, {30, -30}, {220, 84}),
+                   palette::kPanelButton, palette::kPanelText, [main, marketScreen] {
+                       if (ComputerMarketScreen* live = marketScreen.Get())
+                           live->Hide();
+                       if (ComputerMainScreen* live = main.Get())
+                           live->Show();
+                   });
+    // The products tab is open at the market's first showing, so that every product slot is
+    // part of its list.
+    furnitureObject.SetActive(false);
+    marketObject.SetActive(false);
+
+    // The main screen: the store's computer with the way to the market, and the close button.
+    LocalizedLabel(scene, mainObject, "computer_title",
+                   UIRect::Anchored(UIRect::kTop, UIRect::kTop, {0, -40}, {1200, 80}), 56.0f,
+                   TextAnchor::MiddleCenter, palette::kPanelText, true);
+    GameObject& marketButton =
+        ComputerButton(scene, mainObject, "Market Button", "market_button",
+                       UIRect::Anchored(UIRect::kCenter, UIRect::kCenter, {0, 30}, {520, 200}),
+                       palette::kHudAccent, palette::kHudText, [marketScreen] {
+                           if (ComputerMarketScreen* live = marketScreen.Get())
+                               live->Show();
+                       });
+    marketButton.GetComponentInChildren<TextLabel>()->fontSize = 56.0f;
+
+    ComputerPanel& panel = root.AddComponent<ComputerPanel>(
+        ComputerPanel::Settings{.MainScreen = main, .MarketScreen = marketScreen});
+    const Handle<ComputerPanel> closing(panel);
+    ComputerButton(scene, mainObject, "Close Button", "close_button",
+                   UIRect::Anchored(UIRect::kBottom, UIRect::kBottom, {0, 110}, {320, 84}),
+                   palette::kHudShade, palette::kHudText, [closing] {
+                       if (ComputerPanel* live = closing.Get())
+                           live->Hide();
+                   });
+
+    // With the cursor locked to the view no button can be clicked: say how to free it.
+    GameObject& hint =
+        LocalizedLabel(scene, root, "cursor_hint",
+                       UIRect::Anchored(UIRect::kBottom, UIRect::kBottom, {0, 24}, {1300, 56}),
+                       32.0f, TextAnchor::MiddleCenter, palette::kPanelText);
+    hint.GetComponent<TextLabel>()->bold = true;
+    root.AddComponent<CursorLockHint>(Handle<GameObject>(hint));
+
+    root.SetActive(false);
+    return closing;
+}
+
 }  // namespace
 
 void Hud::Build(Scene& scene) {
@@ -307,11 +581,15 @@ void Hud::Build(Scene& scene) {
     const Handle<StatsPanel> statsPanel = BuildStatsPanel(scene, canvas);
     const Handle<UIText> debugText = BuildDebugText(scene, canvas);
     BuildTouchControls(scene, canvas);
+    // Over the touch controls, so a finger on one of its buttons reaches the button.
+    const Handle<ComputerPanel> computerPanel = BuildComputerPanel(scene, canvas);
     BuildSettings(scene, canvas);
 
     scene.CreateObject("UIManager")
-        .AddComponent<UIManager>(UIManager::Settings{
-            .gamePanel = gamePanel, .statsPanel = statsPanel, .debugText = debugText});
+        .AddComponent<UIManager>(UIManager::Settings{.gamePanel = gamePanel,
+                                                     .computerPanel = computerPanel,
+                                                     .statsPanel = statsPanel,
+                                                     .debugText = debugText});
 }
 
 }  // namespace aisle

@@ -30,6 +30,12 @@ inline const Color kBin = Color::FromBytes(70, 86, 78);
 inline const Color kBinLid = Color::FromBytes(48, 58, 54);
 inline const Color kDoorFrame = Color::FromBytes(60, 64, 72);
 inline const Color kDoorGlass = Color::FromBytes(170, 210, 230, 90);
+// The computer's desk.
+inline const Color kDeskTop = Color::FromBytes(196, 176, 146);
+inline const Color kDeskFrame = Color::FromBytes(84, 88, 96);
+inline const Color kMonitor = Color::FromBytes(34, 36, 40);
+inline const Color kMonitorScreen = Color::FromBytes(70, 150, 210);
+inline const Color kKeyboard = Color::FromBytes(58, 60, 66);
 
 // The packs on the shelves: labels, bands and caps round each product's own colour.
 inline const Color kPackWhite = Color::FromBytes(246, 244, 236);
@@ -50,8 +56,15 @@ inline const Color kHudShade = Color::FromBytes(16, 20, 26, 170);
 inline const Color kHudAccent = Color::FromBytes(46, 160, 110);
 inline const Color kHudMoney = Color::FromBytes(120, 230, 150);
 inline const Color kPanel = Color::FromBytes(246, 244, 238, 245);
+// A screen drawn over another of the same panel, which must not show through.
+inline const Color kPanelOpaque = Color::FromBytes(246, 244, 238);
 inline const Color kPanelText = Color::FromBytes(34, 38, 44);
 inline const Color kPanelButton = Color::FromBytes(226, 222, 212);
+// The computer's market: order buttons the money covers and does not, open and closed tabs.
+inline const Color kOrderAvailable = Color::FromBytes(46, 160, 110);
+inline const Color kOrderUnavailable = Color::FromBytes(178, 92, 80);
+inline const Color kTabActive = Color::FromBytes(46, 140, 100);
+inline const Color kTabInactive = Color::FromBytes(140, 144, 150);
 inline const Color kSignBoard = Color::FromBytes(46, 110, 84);
 
 }  // namespace aisle::palette

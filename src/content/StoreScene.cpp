@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundNames.h"
+#include "content/ComputerContent.h"
 #include "content/ContentCheck.h"
 #include "content/Hud.h"
 #include "content/Palette.h"
@@ -354,6 +355,7 @@ void StoreScene::Build(Scene& scene) {
     BuildLotEdge(scene);
     BuildSign(scene);
     BuildCounter(scene);
+    ComputerContent::Build(scene);
     BuildLights(scene);
     BuildEntrance(scene);
     BuildLooseCrates(scene);

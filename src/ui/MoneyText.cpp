@@ -8,4 +8,8 @@ std::string MoneyText(const Locale& locale, float dollars) {
     return "$" + locale.FormatFixed(dollars, 2);
 }
 
+std::string GeneralMoneyText(const Locale& locale, float dollars) {
+    return "$" + locale.FormatGeneral(dollars);
+}
+
 }  // namespace aisle

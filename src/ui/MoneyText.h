@@ -11,4 +11,9 @@ class Locale;
 // decimal mark).
 std::string MoneyText(const Locale& locale, float dollars);
 
+// An amount in the device's general number format: "$" and the shortest form of the amount, with
+// no fixed decimals ("$250", "$99.5", or "$99,5" where a comma is the decimal mark). Furniture
+// prices are shown this way.
+std::string GeneralMoneyText(const Locale& locale, float dollars);
+
 }  // namespace aisle

@@ -6,6 +6,7 @@ UIManager::UIManager() : UIManager(Settings{}) {}
 
 UIManager::UIManager(const Settings& settings)
     : gamePanel(settings.gamePanel),
+      computerPanel(settings.computerPanel),
       statsPanel(settings.statsPanel),
       debugText(settings.debugText) {}
 

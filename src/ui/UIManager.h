@@ -6,6 +6,7 @@
 
 namespace aisle {
 
+class ComputerPanel;
 class GamePanel;
 class StatsPanel;
 class UIText;
@@ -15,6 +16,7 @@ class UIManager : public Component {
 public:
     struct Settings {
         Handle<aisle::GamePanel> gamePanel;
+        Handle<aisle::ComputerPanel> computerPanel;
         Handle<aisle::StatsPanel> statsPanel;
         Handle<UIText> debugText;
     };
@@ -30,6 +32,7 @@ public:
     }
 
     aisle::GamePanel* GamePanel() const { return gamePanel.Get(); }
+    aisle::ComputerPanel* ComputerPanel() const { return computerPanel.Get(); }
     aisle::StatsPanel* StatsPanel() const { return statsPanel.Get(); }
     UIText* DebugText() const { return debugText.Get(); }
 
@@ -39,6 +42,7 @@ private:
     static inline Handle<UIManager> instance;
 
     Handle<aisle::GamePanel> gamePanel;
+    Handle<aisle::ComputerPanel> computerPanel;
     Handle<aisle::StatsPanel> statsPanel;
     Handle<UIText> debugText;
 };
