@@ -30,6 +30,9 @@ inline const Color kBin = Color::FromBytes(70, 86, 78);
 inline const Color kBinLid = Color::FromBytes(48, 58, 54);
 inline const Color kDoorFrame = Color::FromBytes(60, 64, 72);
 inline const Color kDoorGlass = Color::FromBytes(170, 210, 230, 90);
+// The see-through preview of a unit being placed: green on free space, red where it may not go.
+inline const Color kPreviewPermitted = Color::FromBytes(80, 220, 120, 110);
+inline const Color kPreviewProhibited = Color::FromBytes(235, 60, 50, 110);
 
 // The packs on the shelves: labels, bands and caps round each product's own colour.
 inline const Color kPackWhite = Color::FromBytes(246, 244, 236);
@@ -49,6 +52,7 @@ inline const Color kHudText = Color::FromBytes(255, 255, 255);
 inline const Color kHudShade = Color::FromBytes(16, 20, 26, 170);
 inline const Color kHudAccent = Color::FromBytes(46, 160, 110);
 inline const Color kHudMoney = Color::FromBytes(120, 230, 150);
+inline const Color kHudCancel = Color::FromBytes(210, 50, 44, 230);
 inline const Color kPanel = Color::FromBytes(246, 244, 238, 245);
 inline const Color kPanelText = Color::FromBytes(34, 38, 44);
 inline const Color kPanelButton = Color::FromBytes(226, 222, 212);

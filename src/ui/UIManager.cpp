@@ -7,7 +7,8 @@ UIManager::UIManager() : UIManager(Settings{}) {}
 UIManager::UIManager(const Settings& settings)
     : gamePanel(settings.gamePanel),
       statsPanel(settings.statsPanel),
-      debugText(settings.debugText) {}
+      debugText(settings.debugText),
+      mobileControls(settings.mobileControls) {}
 
 void UIManager::OnCreated() {
     instance = Handle<UIManager>(this);

@@ -7,6 +7,7 @@
 namespace aisle {
 
 class GamePanel;
+class MobileControls;
 class StatsPanel;
 class UIText;
 
@@ -17,6 +18,7 @@ public:
         Handle<aisle::GamePanel> gamePanel;
         Handle<aisle::StatsPanel> statsPanel;
         Handle<UIText> debugText;
+        Handle<aisle::MobileControls> mobileControls;
     };
 
     UIManager();
@@ -32,6 +34,7 @@ public:
     aisle::GamePanel* GamePanel() const { return gamePanel.Get(); }
     aisle::StatsPanel* StatsPanel() const { return statsPanel.Get(); }
     UIText* DebugText() const { return debugText.Get(); }
+    aisle::MobileControls* MobileControls() const { return mobileControls.Get(); }
 
     void OnCreated() override;
 
@@ -41,6 +44,7 @@ private:
     Handle<aisle::GamePanel> gamePanel;
     Handle<aisle::StatsPanel> statsPanel;
     Handle<UIText> debugText;
+    Handle<aisle::MobileControls> mobileControls;
 };
 
 }  // namespace aisle
