@@ -36,9 +36,11 @@
 #include "store/ProductSO.h"
 #include "ui/CursorLockHint.h"
 #include "ui/GamePanel.h"
+#include "ui/MobileControls.h"
 #include "ui/OpenUrlButton.h"
 #include "ui/SettingsPanel.h"
 #include "ui/StatsPanel.h"
+#include "ui/ToggleBuildButton.h"
 #include "ui/TouchControlsLayout.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
@@ -272,7 +274,20 @@ constexpr TouchButtonPlace kTouchButtons[] = {
     {touch_buttons::kDestroy, "touch_destroy", {-310, 790}, 130},
 };
 
-void BuildTouchControls(Scene& scene, GameObject& canvas) {
+// The building-mode button shows a cancel badge while building: a second press leaves the mode.
+Handle<UIElement> BuildCancelIcon(Scene& scene, GameObject& button, float size) {
+    GameObject& icon = Element(scene, button, "Cancel Icon",
+                               UIRect::Anchored(UIRect::kTopRight, UIRect::kCenter,
+                                                {-size * 0.12f, -size * 0.12f}, {56, 56}));
+    icon.AddComponent<UIImage>(palette::kHudCancel, 28.0f).raycastTarget = false;
+    GameObject& cross = Element(scene, icon, "Cross", UIRect::Stretch());
+    Label(cross, 34.0f, TextAnchor::MiddleCenter, palette::kHudText).text = "X";
+    cross.GetComponent<TextLabel>()->bold = true;
+    icon.SetActive(false);
+    return Handle<UIElement>(icon.AddComponent<UIElement>());
+}
+
+Handle<MobileControls> BuildTouchControls(Scene& scene, GameObject& canvas) {
     TouchControlsKit::Install(
         scene, std::vector<std::string>(touch_buttons::kAll.begin(), touch_buttons::kAll.end()));
     GameObject& root = Element(scene, canvas, "Touch Controls", UIRect::Stretch());
@@ -296,6 +311,8 @@ void BuildTouchControls(Scene& scene, GameObject& canvas) {
                 UIRect::Anchored(UIRect::kCenter, UIRect::kCenter, {0, 0}, {140, 140}));
     knob.AddComponent<UIImage>(Color{1.0f, 1.0f, 1.0f, 0.55f}, 70.0f).raycastTarget = false;
 
+    // Each button's screen object, as the visibility of the buttons knows it.
+    MobileControls::Settings shown{.joystick = Handle<UIElement>(stick.AddComponent<UIElement>())};
     for (const TouchButtonPlace& place : kTouchButtons) {
         GameObject& button = Element(scene, layout, place.name,
                                      UIRect::Anchored(UIRect::kBottomRight, UIRect::kCenter,
@@ -307,8 +324,34 @@ void BuildTouchControls(Scene& scene, GameObject& canvas) {
             place.size > 140 ? 30.0f : 22.0f, TextAnchor::MiddleCenter, palette::kHudText);
         // Some languages' words are longer than the round button is wide.
         caption.GetComponent<TextLabel>()->minFontSize = 14.0f;
+
+        const std::string name = place.name;
+        if (name == touch_buttons::kToggleBuildMode) {
+            shown.toggleBuildModeButton = Handle<ToggleBuildButton>(
+                button.AddComponent<ToggleBuildButton>(BuildCancelIcon(scene, button, place.size)));
+            continue;
+        }
+        const Handle<UIElement> element(button.AddComponent<UIElement>());
+        if (name == touch_buttons::kInteract) {
+            shown.interactButton = element;
+        } else if (name == touch_buttons::kThrow) {
+            shown.throwButton = element;
+        } else if (name == touch_buttons::kDestroy) {
+            shown.destroyButton = element;
+        } else if (name == touch_buttons::kBuild) {
+            shown.buildButton = element;
+        } else if (name == touch_buttons::kJump) {
+            shown.jumpButton = element;
+        } else if (name == touch_buttons::kRotate) {
+            // Only building mode shows it; nothing hides it at the start.
+            shown.rotateButton = element;
+            button.SetActive(false);
+        }
     }
     layout.SetActive(false);
+    // On the root, which stays active while the layout is hidden, so the buttons are right
+    // whenever the layout shows.
+    return Handle<MobileControls>(root.AddComponent<MobileControls>(shown));
 }
 
 // The computer's panel: the main screen with the way to the market and the close button, and
@@ -580,7 +623,7 @@ void Hud::Build(Scene& scene) {
     const Handle<GamePanel> gamePanel = BuildGamePanel(scene, canvas);
     const Handle<StatsPanel> statsPanel = BuildStatsPanel(scene, canvas);
     const Handle<UIText> debugText = BuildDebugText(scene, canvas);
-    BuildTouchControls(scene, canvas);
+    const Handle<MobileControls> mobileControls = BuildTouchControls(scene, canvas);
     // Over the touch controls, so a finger on one of its buttons reaches the button.
     const Handle<ComputerPanel> computerPanel = BuildComputerPanel(scene, canvas);
     BuildSettings(scene, canvas);
@@ -589,7 +632,8 @@ void Hud::Build(Scene& scene) {
         .AddComponent<UIManager>(UIManager::Settings{.gamePanel = gamePanel,
                                                      .computerPanel = computerPanel,
                                                      .statsPanel = statsPanel,
-                                                     .debugText = debugText});
+                                                     .debugText = debugText,
+                                                     .mobileControls = mobileControls});
 }
 
 }  // namespace aisle

@@ -36,6 +36,9 @@ inline const Color kDeskFrame = Color::FromBytes(84, 88, 96);
 inline const Color kMonitor = Color::FromBytes(34, 36, 40);
 inline const Color kMonitorScreen = Color::FromBytes(70, 150, 210);
 inline const Color kKeyboard = Color::FromBytes(58, 60, 66);
+// The see-through preview of a unit being placed: green on free space, red where it may not go.
+inline const Color kPreviewPermitted = Color::FromBytes(80, 220, 120, 110);
+inline const Color kPreviewProhibited = Color::FromBytes(235, 60, 50, 110);
 
 // The packs on the shelves: labels, bands and caps round each product's own colour.
 inline const Color kPackWhite = Color::FromBytes(246, 244, 236);
@@ -55,6 +58,7 @@ inline const Color kHudText = Color::FromBytes(255, 255, 255);
 inline const Color kHudShade = Color::FromBytes(16, 20, 26, 170);
 inline const Color kHudAccent = Color::FromBytes(46, 160, 110);
 inline const Color kHudMoney = Color::FromBytes(120, 230, 150);
+inline const Color kHudCancel = Color::FromBytes(210, 50, 44, 230);
 inline const Color kPanel = Color::FromBytes(246, 244, 238, 245);
 // A screen drawn over another of the same panel, which must not show through.
 inline const Color kPanelOpaque = Color::FromBytes(246, 244, 238);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "building/ConstructionData.h"
+#include "building/PlayerConstruction.h"
 #include "content/ProductCatalogue.h"
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
@@ -94,9 +96,20 @@ GameObject& PlayerRig::Build(Scene& scene, const Vector3& position, float yawDeg
         .cam = Handle<Camera>(camera),
         .interactableMask = ~layers::Bit(layers::kPlayer),
     });
+    // Units stand on the store's floor; anything solid on the default layer (walls, units,
+    // crates, the lot's ground) stops the placement ray short of a floor beyond it.
+    auto& construction = player.AddComponent<PlayerConstruction>(PlayerConstruction::Settings{
+        .cam = Handle<Camera>(camera),
+        .canConsttuctLayers = layers::Bit(layers::kBuild),
+        .obstacleLayers = layers::Bit(layers::kDefault),
+        .constuctionDatas = {scene.Service<AssetRegistry>().Find<ConstructionData>(
+            ConstructionData::kKind, "shelf")},
+        .interactableLayer = layers::Bit(layers::kInteraction),
+    });
     player.AddComponent<Player>(Player::Settings{
         .playerInteract = Handle<PlayerInteract>(pointer),
         .playerObjectHolder = Handle<PlayerObjectHolder>(holder),
+        .playerConstruction = Handle<PlayerConstruction>(construction),
         .playerCamera = Handle<Camera>(camera),
     });
     return player;

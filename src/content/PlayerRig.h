@@ -8,7 +8,8 @@ class GameObject;
 class Scene;
 
 // The player as the store starts: the capsule that walks, the view on its pitch pivot, the hands
-// point with one pose per kind of carried thing, the pointer and the input scripts.
+// point with one pose per kind of carried thing, the pointer, the building controller and the
+// input scripts.
 class PlayerRig {
 public:
     static constexpr float kEyeHeight = 1.6f;

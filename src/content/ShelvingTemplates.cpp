@@ -6,6 +6,7 @@
 #include "building/BoxShelf.h"
 #include "building/Construction.h"
 #include "building/ConstructionData.h"
+#include "building/ConstuctionGhost.h"
 #include "content/Palette.h"
 #include "content/ProductCatalogue.h"
 #include "content/Templates.h"
@@ -255,11 +256,49 @@ GameObject& BuildShelvingBox(Scene& scene) {
     return root;
 }
 
+// The unit as building mode shows it: its outline in see-through boxes, and the volume it takes,
+// pivot at the middle of its base as the unit's. No collider: the free-space test would find it.
+GameObject& BuildShelvingUnitPreview(Scene& scene) {
+    const Vector3 size = Units::kUnitSize;
+    GameObject& root = scene.CreateObject(Templates::kShelvingUnitPreview);
+    auto outline = [&](const char* name, const Vector3& at, const Vector3& partSize) {
+        AddPart(scene, root, name, at, partSize, palette::kPreviewProhibited, false);
+    };
+    outline("Base", {0.0f, kBaseHeight / 2, 0.0f}, {size.x, kBaseHeight, size.z});
+    for (const float side : {-1.0f, 1.0f}) {
+        outline(side < 0 ? "Left End" : "Right End",
+                {side * (size.x - kEndThickness) / 2, size.y / 2, 0.0f},
+                {kEndThickness, size.y, size.z});
+    }
+    outline("Top", {0.0f, size.y - kCapThickness / 2, 0.0f}, {size.x, kCapThickness, size.z});
+    const float inner = size.x - 2 * kEndThickness;
+    const float backHeight = size.y - kCapThickness - kLevelTops[0];
+    outline("Back Panel", {0.0f, kLevelTops[0] + backHeight / 2, 0.0f},
+            {inner, backHeight, kBackThickness});
+    for (int level = 1; level < Units::kLevels; ++level) {
+        outline("Boards", {0.0f, kLevelTops[level] - kBoardThickness / 2, 0.0f},
+                {inner, kBoardThickness, size.z});
+    }
+    // Inactive, so neither drawn nor coloured: only its bounds are read.
+    GameObject& volume = AddPart(scene, root, "Volume", {0.0f, size.y / 2, 0.0f}, size,
+                                 palette::kPreviewProhibited, false);
+    volume.SetActive(false);
+    root.AddComponent<ConstuctionGhost>(ConstuctionGhost::Settings{
+        .permittedMaterial = palette::kPreviewPermitted,
+        .prohibitedMaterial = palette::kPreviewProhibited,
+        .constuctionData =
+            scene.Service<AssetRegistry>().Find<ConstructionData>(ConstructionData::kKind, "shelf"),
+        .volumeMesh = Handle<MeshRenderer>(*volume.GetComponent<MeshRenderer>()),
+    });
+    return root;
+}
+
 }  // namespace
 
 void ShelvingTemplates::RegisterAll(TemplateRegistry& registry) {
     registry.Register(Templates::kShelvingUnit, BuildShelvingUnit);
     registry.Register(Templates::kShelvingBox, BuildShelvingBox);
+    registry.Register(Templates::kShelvingUnitPreview, BuildShelvingUnitPreview);
 }
 
 }  // namespace aisle

@@ -20,6 +20,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Layers.h"
 #include "platform/pointer/PointerRouter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -99,7 +100,9 @@ void BuildShell(Scene& scene) {
 
     AddBlock(scene, shell, "Ground", {0.0f, kGroundTop - 0.05f, kLotCenterZ},
              {2 * kLotHalfSize, 0.1f, 2 * kLotHalfSize}, palette::kGround);
-    AddBlock(scene, shell, "Floor", {0.0f, -0.05f, 0.0f}, {2 * w, 0.1f, 2 * d}, palette::kFloor);
+    // Units are built on the store's floor only, never out on the lot.
+    AddBlock(scene, shell, "Floor", {0.0f, -0.05f, 0.0f}, {2 * w, 0.1f, 2 * d}, palette::kFloor)
+        .SetLayer(layers::kBuild);
     AddBlock(scene, shell, "Ceiling", {0.0f, h + 0.05f, 0.0f}, {2 * w + 2 * t, 0.1f, 2 * d + 2 * t},
              palette::kCeiling);
     AddBlock(scene, shell, "Back Wall", {0.0f, h / 2, d + t / 2}, {2 * w + 2 * t, h, t},

@@ -10,6 +10,7 @@ class Templates {
 public:
     static constexpr const char* kShelvingUnit = "Shelving Unit";
     static constexpr const char* kShelvingBox = "Shelving Box";
+    static constexpr const char* kShelvingUnitPreview = "Shelving Unit Preview";
     static constexpr const char* kCeilingLamp = "Ceiling Lamp";
     static constexpr const char* kCardboardBox = "Cardboard Box";
     static constexpr const char* kWoodenCrate = "Wooden Crate";

@@ -1,5 +1,6 @@
 #include "player/Player.h"
 
+#include "building/PlayerConstruction.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/FirstPersonCharacter.h"
 #include "player/InputManager.h"
@@ -13,10 +14,16 @@ Player::Player() : Player(Settings{}) {}
 Player::Player(const Settings& settings)
     : playerInteract(settings.playerInteract),
       playerObjectHolder(settings.playerObjectHolder),
+      playerConstruction(settings.playerConstruction),
       playerCamera(settings.playerCamera) {}
 
 void Player::OnCreated() {
     instance = Handle<Player>(this);
+}
+
+bool Player::IsBuilding() const {
+    const aisle::PlayerConstruction* construction = playerConstruction.Get();
+    return construction != nullptr && construction->IsContstructionModeOn();
 }
 
 void Player::Show() {
@@ -39,7 +46,8 @@ void Player::SetPoint(const GameObject& point) {
 
 void Player::OnUpdate() {
     const InputManager* input = InputManager::Instance(GetScene());
-    if (input == nullptr) {
+    // While building, the hidden box stays in the hands until building uses it or the mode ends.
+    if (input == nullptr || IsBuilding()) {
         return;
     }
     // The interaction first, then the throw, when both come in one frame.

@@ -8,16 +8,19 @@ namespace aisle {
 
 class Camera;
 class GameObject;
+class PlayerConstruction;
 class PlayerInteract;
 class PlayerObjectHolder;
 
-// The first-person player: the way to its pointer, its hands and its camera, and the place where
-// the interact and throw presses become actions.
+// The first-person player: the way to its pointer, its hands, its building controller and its
+// camera, and the place where the interact and throw presses become actions while it is not
+// building.
 class Player : public Component {
 public:
     struct Settings {
         Handle<aisle::PlayerInteract> playerInteract;
         Handle<aisle::PlayerObjectHolder> playerObjectHolder;
+        Handle<aisle::PlayerConstruction> playerConstruction;
         Handle<Camera> playerCamera;
     };
 
@@ -30,6 +33,9 @@ public:
 
     aisle::PlayerInteract* PlayerInteract() const { return playerInteract.Get(); }
     aisle::PlayerObjectHolder* PlayerObjectHolder() const { return playerObjectHolder.Get(); }
+    aisle::PlayerConstruction* PlayerConstruction() const { return playerConstruction.Get(); }
+    // Building mode is on: the hands hold a hidden box that only building may use.
+    bool IsBuilding() const;
     Camera* PlayerCamera() const { return playerCamera.Get(); }
 
     // While hidden (serving at the register) nothing on the player runs.
@@ -46,6 +52,7 @@ private:
 
     Handle<aisle::PlayerInteract> playerInteract;
     Handle<aisle::PlayerObjectHolder> playerObjectHolder;
+    Handle<aisle::PlayerConstruction> playerConstruction;
     Handle<Camera> playerCamera;
 };
 

@@ -7,7 +7,10 @@
 #include "platform/render/Camera.h"
 #include "player/InteractableObject.h"
 #include "player/ObjectData.h"
+#include "player/Player.h"
 #include "ui/GamePanel.h"
+#include "ui/MobileControls.h"
+#include "ui/UIElement.h"
 #include "ui/UIManager.h"
 #include "ui/UIText.h"
 
@@ -18,6 +21,12 @@ UIText* NameLabel(Scene& scene) {
     UIManager* ui = UIManager::Instance(scene);
     GamePanel* hud = ui != nullptr ? ui->GamePanel() : nullptr;
     return hud != nullptr ? hud->InteractableName.Get() : nullptr;
+}
+
+UIElement* InteractButton(Scene& scene) {
+    UIManager* ui = UIManager::Instance(scene);
+    MobileControls* controls = ui != nullptr ? ui->MobileControls() : nullptr;
+    return controls != nullptr ? controls->InteractButton() : nullptr;
 }
 
 }  // namespace
@@ -43,9 +52,17 @@ GameObject* PlayerInteract::Raycast() {
 }
 
 void PlayerInteract::OnUpdate() {
+    // While building, the pointer keeps what it held when the mode began.
+    if (const Player* player = Player::Instance(GetScene());
+        player != nullptr && player->IsBuilding()) {
+        return;
+    }
     GameObject* target = Raycast();
     if (target == nullptr) {
         ResetHighlightObject();
+        if (UIElement* button = InteractButton(GetScene())) {
+            button->Hide();
+        }
         return;
     }
     // The usable object sits on the very object of the collider, not on a parent.
@@ -58,6 +75,11 @@ void PlayerInteract::OnUpdate() {
         return;
     }
     HighlightObject(*usable);
+    // Shown for a usable thing that cannot be used now too (a product on a shelf): the object
+    // pointed at before, if any, is still the one the button uses.
+    if (UIElement* button = InteractButton(GetScene())) {
+        button->Show();
+    }
 }
 
 void PlayerInteract::HighlightObject(InteractableObject& intObject) {

@@ -8,7 +8,8 @@ UIManager::UIManager(const Settings& settings)
     : gamePanel(settings.gamePanel),
       computerPanel(settings.computerPanel),
       statsPanel(settings.statsPanel),
-      debugText(settings.debugText) {}
+      debugText(settings.debugText),
+      mobileControls(settings.mobileControls) {}
 
 void UIManager::OnCreated() {
     instance = Handle<UIManager>(this);

@@ -8,6 +8,7 @@ namespace aisle {
 
 class ComputerPanel;
 class GamePanel;
+class MobileControls;
 class StatsPanel;
 class UIText;
 
@@ -19,6 +20,7 @@ public:
         Handle<aisle::ComputerPanel> computerPanel;
         Handle<aisle::StatsPanel> statsPanel;
         Handle<UIText> debugText;
+        Handle<aisle::MobileControls> mobileControls;
     };
 
     UIManager();
@@ -35,6 +37,7 @@ public:
     aisle::ComputerPanel* ComputerPanel() const { return computerPanel.Get(); }
     aisle::StatsPanel* StatsPanel() const { return statsPanel.Get(); }
     UIText* DebugText() const { return debugText.Get(); }
+    aisle::MobileControls* MobileControls() const { return mobileControls.Get(); }
 
     void OnCreated() override;
 
@@ -45,6 +48,7 @@ private:
     Handle<aisle::ComputerPanel> computerPanel;
     Handle<aisle::StatsPanel> statsPanel;
     Handle<UIText> debugText;
+    Handle<aisle::MobileControls> mobileControls;
 };
 
 }  // namespace aisle

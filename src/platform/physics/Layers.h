@@ -13,6 +13,8 @@ inline constexpr int kIgnoreRaycast = 2;
 inline constexpr int kPlayer = 8;
 // What the player aims at to use a part of something larger: the shelf places' triggers.
 inline constexpr int kInteraction = 9;
+// The ground shelving units may be built on: the store's floor, not the lot outside.
+inline constexpr int kBuild = 10;
 
 inline constexpr std::uint32_t Bit(int layer) {
     return 1u << layer;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/core/CallbackList.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+
+namespace aisle {
+
+class PickableObject;
+class ToggleBuildButton;
+class UIElement;
+
+// Shows only the touch buttons that can act now: Throw while something is carried, the
+// building-mode toggle while a boxed unit is, Rotate and the toggle's cancel icon while building,
+// Build while the preview stands on free space, and no stick or jump while the player serves at
+// the register. It follows the hands, building mode and the checkout, and the preview every frame.
+class MobileControls : public Component {
+public:
+    struct Settings {
+        Handle<UIElement> interactButton;
+        Handle<UIElement> throwButton;
+        Handle<UIElement> destroyButton;
+        Handle<ToggleBuildButton> toggleBuildModeButton;
+        Handle<UIElement> buildButton;
+        Handle<UIElement> jumpButton;
+        Handle<UIElement> rotateButton;
+        Handle<UIElement> joystick;
+    };
+
+    MobileControls() = default;
+    explicit MobileControls(const Settings& settings);
+
+    UIElement* InteractButton() const { return interactButton.Get(); }
+    UIElement* ThrowButton() const { return throwButton.Get(); }
+    UIElement* DestroyButton() const { return destroyButton.Get(); }
+    ToggleBuildButton* ToggleBuildModeButton() const { return toggleBuildModeButton.Get(); }
+    UIElement* BuildButton() const { return buildButton.Get(); }
+    UIElement* JumpButton() const { return jumpButton.Get(); }
+    UIElement* RotateButton() const { return rotateButton.Get(); }
+    UIElement* Joystick() const { return joystick.Get(); }
+
+    void OnStarted() override;
+    void OnUpdate() override;
+    void OnDestroyed() override;
+
+private:
+    void TakeObject(PickableObject* object);
+    void ThrowObject();
+    void ReleaseObject();
+    void DestroyObject();
+    void ConstuctionModeOn();
+    void ConstructionModeOff();
+    void StartCheckOut();
+    void StopCheckOut();
+    void Attach();
+
+    Handle<UIElement> interactButton;
+    Handle<UIElement> throwButton;
+    Handle<UIElement> destroyButton;
+    Handle<ToggleBuildButton> toggleBuildModeButton;
+    Handle<UIElement> buildButton;
+    Handle<UIElement> jumpButton;
+    Handle<UIElement> rotateButton;
+    Handle<UIElement> joystick;
+    // Subscriptions let go of their lists whichever goes first, so the player or the store may be
+    // gone before the controls without harm.
+    CallbackList<PickableObject*>::Subscription tookObject;
+    CallbackList<>::Subscription threwObject, releasedObject, destroyedObject;
+    CallbackList<>::Subscription modeOn, modeOff;
+    CallbackList<>::Subscription checkOutStarted, checkOutStopped;
+};
+
+}  // namespace aisle

@@ -1,0 +1,191 @@
+// Building in the shipped store, played through its input: carry a boxed unit, enter building
+// mode, turn the preview and build; the unit is recorded where the preview stood and comes back
+// there in the next run. And the content building mode is made of: the preview, the floor it
+// stands on, the touch buttons.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "building/BoxShelf.h"
+#include "building/Construction.h"
+#include "building/ConstructionData.h"
+#include "building/ConstuctionGhost.h"
+#include "building/PlayerConstruction.h"
+#include "content/PlayedStoreFixture.h"
+#include "content/ShelvingTemplates.h"
+#include "content/Templates.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Layers.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/services/SaveStore.h"
+#include "store/Supermarket.h"
+#include "ui/MobileControls.h"
+#include "ui/ToggleBuildButton.h"
+#include "ui/UIElement.h"
+#include "ui/UIManager.h"
+
+namespace aisle {
+namespace {
+
+class BuildUnitScenarioTest : public testing::PlayedStoreFixture {
+protected:
+    PlayerConstruction* Building() const { return Player::Instance()->PlayerConstruction(); }
+    std::size_t SavedRecords() const {
+        const auto records =
+            scene->Service<SaveStore>().LoadRecords(Supermarket::kDefaultLayoutKey);
+        return records ? records->size() : 0u;
+    }
+    std::vector<Construction*> Units() const { return scene->FindAllActive<Construction>(); }
+
+    // A boxed unit set down a little ahead of the player, then picked up.
+    BoxShelf& TakeABoxedUnit() {
+        const Vector3 at = player->Position() + player->Forward() * 1.3f;
+        GameObject* object = scene->Instantiate(Templates::kShelvingBox, at, player->Rotation());
+        EXPECT_NE(object, nullptr);
+        BoxShelf& box = *object->GetComponent<BoxShelf>();
+        Frames(20);  // it settles on the floor
+        LookAt(box.Owner().Position() + Vector3{0.0f, 0.07f, 0.0f});
+        Frame();
+        EXPECT_EQ(Pointed(), &box);
+        Press(Key::E);
+        EXPECT_EQ(Held(), &box);
+        Frames(15);
+        return box;
+    }
+};
+
+TEST_F(BuildUnitScenarioTest, CarryABoxedUnitTurnItAndBuildItThatStaysForTheNextRun) {
+    const std::size_t unitsBefore = Units().size();
+    const std::size_t recordsBefore = SavedRecords();
+    ASSERT_GE(recordsBefore, 1u);
+    const Handle<GameObject> box(TakeABoxedUnit().Owner());
+
+    Press(Key::Q);
+    ASSERT_TRUE(Building()->IsContstructionModeOn());
+    ASSERT_NE(Building()->Ghost(), nullptr);
+    EXPECT_FALSE(box->ActiveSelf());
+
+    // Two turns of 100 degrees, and the preview onto free floor down the store.
+    Press(Key::T);
+    Press(Key::T);
+    LookAt({2.5f, 0.0f, -1.0f});
+    Frame();
+    const ConstuctionGhost* preview = Building()->Ghost();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->Owner().ActiveSelf());
+    ASSERT_TRUE(preview->IsConstructionPermitted());
+    const Vector3 position = preview->Owner().Position();
+    const Quaternion rotation = preview->Owner().Rotation();
+    EXPECT_NEAR(position.y, 0.0f, 1e-4f);
+    const Vector3 facing = rotation * kVectorForward;
+    EXPECT_NEAR(Wrap(YawOf(facing) - 200.0f), 0.0f, 1e-3f);
+
+    Press(Key::B);
+    EXPECT_FALSE(Building()->IsContstructionModeOn());
+    EXPECT_EQ(Held(), nullptr);
+    Frame();
+    EXPECT_TRUE(box.IsGone());
+    ASSERT_EQ(Units().size(), unitsBefore + 1);
+    EXPECT_EQ(SavedRecords(), recordsBefore + 1);
+    auto standsThere = [&](const Construction* unit) {
+        return glm::distance(unit->Owner().Position(), position) < 1e-4f &&
+               1.0f - std::fabs(glm::dot(unit->Owner().Rotation(), rotation)) < 1e-6f;
+    };
+    int there = 0;
+    for (const Construction* unit : Units())
+        there += standsThere(unit) ? 1 : 0;
+    EXPECT_EQ(there, 1);
+
+    Reopen();
+    FindPlayer();
+    Frames(2);
+    EXPECT_EQ(Units().size(), unitsBefore + 1);
+    EXPECT_EQ(SavedRecords(), recordsBefore + 1);
+    there = 0;
+    for (const Construction* unit : Units())
+        there += standsThere(unit) ? 1 : 0;
+    EXPECT_EQ(there, 1);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);
+}
+
+// Walls stop the view: looking at the store's wall, or out at the lot through the glass of the
+// entrance, shows no preview and builds nothing.
+TEST_F(BuildUnitScenarioTest, NoUnitIsBuiltOnAWallOrOutsideTheStore) {
+    TakeABoxedUnit();
+    Press(Key::Q);
+    ASSERT_NE(Building()->Ghost(), nullptr);
+    const std::size_t units = Units().size();
+    for (const Vector3& at :
+         {Vector3{-StoreScene::kHalfWidth, 1.0f, -6.0f}, Vector3{2.5f, -0.1f, -11.0f}}) {
+        LookAt(at);
+        Press(Key::B);
+        EXPECT_FALSE(Building()->Ghost()->Owner().ActiveSelf()) << at.x;
+        EXPECT_EQ(Units().size(), units) << at.x;
+    }
+    EXPECT_EQ(scene->FindByName("Floor")->Layer(), layers::kBuild);
+    EXPECT_NE(scene->FindByName("Ground")->Layer(), layers::kBuild);
+}
+
+// The preview as shipped: the kind names it, it is see-through, has no collider for its test to
+// find, starts untested, and tests the unit's whole volume.
+TEST_F(BuildUnitScenarioTest, ThePreviewIsASeeThroughOutlineOfTheUnitWithoutColliders) {
+    const auto* kind = assets->Find<ConstructionData>(ConstructionData::kKind, "shelf");
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->constuctionGhost, Templates::kShelvingUnitPreview);
+    GameObject* object =
+        scene->Instantiate(kind->constuctionGhost, {0.0f, 0.0f, 4.0f}, EulerDegrees(0, 0, 0));
+    ASSERT_NE(object, nullptr);
+    const ConstuctionGhost* preview = object->GetComponent<ConstuctionGhost>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->ConstuctionData(), kind);
+    EXPECT_FALSE(preview->IsConstructionPermitted());
+    EXPECT_TRUE(object->GetComponentsInChildren<Collider>(true).empty());
+    const std::vector<MeshRenderer*> drawn = object->GetComponentsInChildren<MeshRenderer>();
+    EXPECT_GE(drawn.size(), 5u);
+    for (const MeshRenderer* mesh : drawn)
+        EXPECT_LT(mesh->GetColor().a, 1.0f) << mesh->Owner().Name();
+    EXPECT_LT(preview->PermittedMaterial().a, 1.0f);
+    EXPECT_LT(preview->ProhibitedMaterial().a, 1.0f);
+    EXPECT_FALSE(preview->PermittedMaterial() == preview->ProhibitedMaterial());
+    const Bounds box = preview->TestedVolume();
+    EXPECT_NEAR(glm::distance(box.extents, ShelvingTemplates::kUnitSize * 0.5f), 0.0f, 1e-5f);
+    EXPECT_NEAR(box.center.y, ShelvingTemplates::kUnitSize.y / 2 + ConstuctionGhost::kLift, 1e-5f);
+}
+
+// The touch controls as the store starts: every button known to the visibility, and only the
+// stick and Jump shown; carrying the boxed unit brings Throw and the building-mode toggle.
+TEST_F(BuildUnitScenarioTest, TheTouchButtonsStartHiddenButTheStickAndJump) {
+    const MobileControls* controls = UIManager::Instance()->MobileControls();
+    ASSERT_NE(controls, nullptr);
+    const ToggleBuildButton* toggle = controls->ToggleBuildModeButton();
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_NE(toggle->CancelIcon.Get(), nullptr);
+    auto shown = [](const UIElement* element) {
+        EXPECT_NE(element, nullptr);
+        return element != nullptr && element->Owner().ActiveSelf();
+    };
+    EXPECT_FALSE(shown(controls->InteractButton()));
+    EXPECT_FALSE(shown(controls->ThrowButton()));
+    EXPECT_FALSE(shown(controls->DestroyButton()));
+    EXPECT_FALSE(shown(toggle));
+    EXPECT_FALSE(shown(toggle->CancelIcon.Get()));
+    EXPECT_FALSE(shown(controls->BuildButton()));
+    EXPECT_FALSE(shown(controls->RotateButton()));
+    EXPECT_TRUE(shown(controls->JumpButton()));
+    EXPECT_TRUE(shown(controls->Joystick()));
+
+    TakeABoxedUnit();
+    EXPECT_TRUE(shown(controls->ThrowButton()));
+    EXPECT_TRUE(shown(toggle));
+    Press(Key::Q);
+    LookAt({2.5f, 0.0f, -1.0f});
+    Frame();
+    EXPECT_FALSE(shown(controls->ThrowButton()));
+    EXPECT_TRUE(shown(toggle->CancelIcon.Get()));
+    EXPECT_TRUE(shown(controls->RotateButton()));
+    EXPECT_TRUE(shown(controls->BuildButton()));
+}
+
+}  // namespace
+}  // namespace aisle
