@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/services/SaveStore.h"
 #include "services/AnalyticEvents.h"
 #include "services/AnalyticManager.h"
@@ -81,6 +82,8 @@ void Supermarket::OnStarted() {
         }
     }
     LoadShelfConstuctions();
+    // The customers' walkways, round the building and every unit now standing.
+    GetScene().Service<NavMesh>().Build();
 }
 
 void Supermarket::AddMoney(float moneyToAdd) {

@@ -13,6 +13,9 @@ inline constexpr int kIgnoreRaycast = 2;
 inline constexpr int kPlayer = 8;
 // What the player aims at to use a part of something larger: the shelf places' triggers.
 inline constexpr int kInteraction = 9;
+// Solid to the player, rays and touches, but no ground of the customers' walkways: the entrance's
+// door leaves, which customers walk through.
+inline constexpr int kWalkThrough = 10;
 
 inline constexpr std::uint32_t Bit(int layer) {
     return 1u << layer;
