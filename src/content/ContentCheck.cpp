@@ -279,6 +279,16 @@ public:
     }
 
     // The belt's places; 0 when there is no checkout.
+    // A copy that stays asleep: what the sales templates are made of is read from their
+    // settings, and none of their hooks (texts, walkers, cameras) need run.
+    GameObject* BuildAsleep(const std::string& name) {
+        if (!asleep) {
+            asleep = Handle<GameObject>(scratch.CreateObject("Asleep"));
+            asleep->SetActive(false);
+        }
+        return scratch.Instantiate(name, Vector3{0.0f}, kNoTurn, asleep.Get());
+    }
+
     int CheckCheckout(const std::string& name, float& largestNote) {
         largestNote = 0.0f;
         if (!templates.Has(name)) {
@@ -286,7 +296,7 @@ public:
             Found();
             return 0;
         }
-        GameObject* made = scratch.Instantiate(name, Vector3{0.0f}, kNoTurn);
+        GameObject* made = BuildAsleep(name);
         const CashMachine* machine = made != nullptr ? made->GetComponent<CashMachine>() : nullptr;
         if (machine == nullptr) {
             Log::Error("The checkout template '{}' makes no CashMachine on its root", name);
@@ -330,7 +340,7 @@ public:
             problem("there is no such template");
             return;
         }
-        GameObject* made = scratch.Instantiate(name, Vector3{0.0f}, kNoTurn);
+        GameObject* made = BuildAsleep(name);
         if (made == nullptr) {
             return;
         }
@@ -384,9 +394,10 @@ public:
             problem("it can owe more than the largest note the customers of '" + checkout +
                     "' pay with");
         }
-        const auto* trigger = root.GetComponentInChildren<CustomerPickMoneyTrigger>();
-        if (trigger == nullptr || trigger->Owner().GetComponent<Collider>() == nullptr ||
-            !trigger->IsTouchable()) {
+        // Active in the template: the customer finds it among its active children.
+        const auto* trigger = root.GetComponentInChildren<CustomerPickMoneyTrigger>(true);
+        if (trigger == nullptr || !trigger->Owner().ActiveSelf() ||
+            trigger->Owner().GetComponent<Collider>() == nullptr || !trigger->IsTouchable()) {
             problem("it has no active, touchable money area with a collider");
         }
         if (customer->MoneySpawnPoint() == nullptr || !templates.Has(customer->MoneyPrefab())) {
@@ -421,6 +432,7 @@ private:
     TemplateRegistry& templates;
     std::string_view shelvingUnit;
     Scene scratch;
+    Handle<GameObject> asleep;
     int problems = 0;
 };
 

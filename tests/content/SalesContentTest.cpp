@@ -306,6 +306,15 @@ TEST_F(SalesContentTest, AShopperIsServedWithClicksThroughTheRegistersView) {
     EXPECT_LE(
         glm::distance(customer->Owner().Position(), customer->Shelf()->CustomerPoint()->Position()),
         0.5f);
+    // It turns to the shelf as it takes, and stays upright whichever level it takes from.
+    float lowestUp = 1.0f;
+    RunUntil(
+        [&] {
+            lowestUp = std::min(lowestUp, customer->Owner().Up().y);
+            return !customer->IsTakingProducts();
+        },
+        10.0f);
+    EXPECT_GT(lowestUp, 0.999f);
     ASSERT_TRUE(RunUntil([&] { return !BeltProducts().empty(); }, 40.0f)) << "no queue";
     EXPECT_EQ(customer->LinePoint()->ID(), 0);
     EXPECT_LE(glm::distance(customer->Owner().Position(), RegisterContent::kQueue[0]), 0.25f);
@@ -313,9 +322,16 @@ TEST_F(SalesContentTest, AShopperIsServedWithClicksThroughTheRegistersView) {
     EXPECT_GE(products, 1);
     EXPECT_LE(products, CustomerTemplates::kMaxProducts);
 
-    // Behind the register: its view, the cursor free, the leave button and the scan tip.
+    // Behind the register: its view, the cursor free, the leave button and the scan tip; the
+    // touch stick and the walking buttons make way for the register's view.
+    GameObject& touchControls = *scene->FindByName("Touch Controls");
+    GameObject& stick = *touchControls.Find("Layout/Joystick");
+    GameObject& jump = *touchControls.Find("Layout/Jump");
+    ASSERT_TRUE(stick.ActiveSelf());
     Checkout().CashRegisterObject()->Interact();
     Frame();
+    EXPECT_FALSE(stick.ActiveSelf());
+    EXPECT_FALSE(jump.ActiveSelf());
     EXPECT_EQ(Camera::Current(*scene), &RegisterCamera());
     EXPECT_FALSE(input->IsCursorLocked());
     EXPECT_TRUE(Shown(Hud().LeaveCheckOutButton));
@@ -391,6 +407,8 @@ TEST_F(SalesContentTest, AShopperIsServedWithClicksThroughTheRegistersView) {
     Click(Hud().LeaveCheckOutButton->Owner());
     EXPECT_NE(Camera::Current(*scene), &RegisterCamera());
     EXPECT_TRUE(input->IsCursorLocked());
+    EXPECT_TRUE(stick.ActiveSelf());
+    EXPECT_TRUE(jump.ActiveSelf());
     EXPECT_TRUE(player->ActiveInHierarchy());
     EXPECT_LT(glm::distance(player->Position(), At("Player Exit Point")), 0.05f);
     EXPECT_TRUE(RunUntil([&] { return !customer; }, 60.0f)) << "never left";
