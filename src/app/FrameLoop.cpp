@@ -172,7 +172,12 @@ int FrameLoop::Run(const Options& options) {
         float seconds = kHeadlessFrameTime;
         if (window) {
             const auto now = Clock::now();
-            seconds = std::chrono::duration<float>(now - last).count();
+            // A script says what happens at which frame: it plays in frames of the headless
+            // length in a window too, so a walk ends where it ends headless, however slowly the
+            // frames are drawn.
+            if (options.inputFile.empty()) {
+                seconds = std::chrono::duration<float>(now - last).count();
+            }
             last = now;
         }
         if (window) {

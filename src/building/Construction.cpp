@@ -1,11 +1,15 @@
 #include "building/Construction.h"
 
+#include <cmath>
+
 #include "building/ConstructionData.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/services/SaveStore.h"
 #include "services/AnalyticEvents.h"
 #include "services/AnalyticManager.h"
@@ -14,6 +18,28 @@
 #include "store/Supermarket.h"
 
 namespace aisle {
+namespace {
+
+// Customers walk round units: the mesh is made again where one stands or stood. A scene whose
+// mesh was never built (a test of the stock alone) has no walkers to care.
+void RebuildWalkways(GameObject& unit) {
+    NavMesh* mesh = unit.GetScene().FindService<NavMesh>();
+    if (mesh == nullptr || !mesh->IsBuilt()) {
+        return;
+    }
+    Vector3 min{INFINITY};
+    Vector3 max{-INFINITY};
+    for (const MeshRenderer* part : unit.GetComponentsInChildren<MeshRenderer>(true)) {
+        const Bounds bounds = part->WorldBounds();
+        min = glm::min(min, bounds.Min());
+        max = glm::max(max, bounds.Max());
+    }
+    if (min.x <= max.x) {
+        mesh->RebuildArea(Bounds::FromMinMax(min, max));
+    }
+}
+
+}  // namespace
 
 Construction::Construction(Settings settings)
     : constructionData(settings.constructionData),
@@ -57,6 +83,7 @@ void Construction::Place() {
     if (AnalyticManager* analytics = AnalyticManager::Instance(scene)) {
         analytics->ReportEvent(analytic_events::kConstructionsPlaceShelf);
     }
+    RebuildWalkways(Owner());
 }
 
 void Construction::SetRandomProducts() {
@@ -106,6 +133,9 @@ void Construction::Destroy() {
                        boxShelfPrefab);
         }
     }
+    // Out of physics now, not at the frame's end, so the walkways made again run where it stood.
+    Owner().SetActive(false);
+    RebuildWalkways(Owner());
     scene.Destroy(Owner());
 }
 

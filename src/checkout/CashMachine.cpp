@@ -19,7 +19,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "player/Player.h"
 #include "services/AnalyticEvents.h"
 #include "services/AnalyticManager.h"
@@ -60,6 +62,31 @@ void Report(Scene& scene, const char* event) {
     if (AnalyticManager* analytics = AnalyticManager::Instance(scene)) {
         analytics->ReportEvent(event);
     }
+}
+
+// Products carry no colliders, so that the pointer reaches the shelf places through stocked ones.
+// On the belt a product is tapped, clicked or pointed at to scan it: there it gets a trigger
+// round what it draws.
+void MakeScannable(GameObject& product) {
+    Vector3 min{INFINITY};
+    Vector3 max{-INFINITY};
+    for (const MeshRenderer* part : product.GetComponentsInChildren<MeshRenderer>()) {
+        const Bounds bounds = part->WorldBounds();
+        for (int i = 0; i < 8; ++i) {
+            const Vector3 corner{(i & 1) ? bounds.Max().x : bounds.Min().x,
+                                 (i & 2) ? bounds.Max().y : bounds.Min().y,
+                                 (i & 4) ? bounds.Max().z : bounds.Min().z};
+            const Vector3 local = product.InverseTransformPoint(corner);
+            min = glm::min(min, local);
+            max = glm::max(max, local);
+        }
+    }
+    if (min.x > max.x) {
+        return;
+    }
+    constexpr float kMargin = 0.01f;  // a little more than the pack, for fingers
+    product.AddComponent<Collider>(Collider::Settings{
+        .center = (min + max) * 0.5f, .size = max - min + Vector3(2 * kMargin), .isTrigger = true});
 }
 
 }  // namespace
@@ -201,6 +228,7 @@ void CashMachine::SetProductsOnLine(aisle::Customer& shopper,
         }
         product->Activate();
         product->SetOnLine(true);
+        MakeScannable(*made);
         ++lastAvailableHolderIndex;
         ++productsOnLineCount;
     }
@@ -231,6 +259,10 @@ void CashMachine::PunchProduct(Product& product) {
 void CashMachine::MoveToPack(Product& product) {
     const GameObject* pack = packPoint.Get();
     GameObject& flying = product.Owner();
+    // On its way over the belt it would take the clicks meant for the products behind it.
+    if (Collider* trigger = flying.GetComponent<Collider>()) {
+        trigger->SetEnabled(false);
+    }
     if (pack == nullptr) {
         GetScene().Destroy(flying);
         return;

@@ -62,6 +62,7 @@ public:
     int ClientNum() const { return clientNum; }
     aisle::Customer* Customer() const { return customer.Get(); }
     int BeltSize() const { return static_cast<int>(productHolders.size()); }
+    const std::vector<float>& ReceivedMoneyVariants() const { return receivedMoneyVariants; }
 
     void OnStarted() override;
     void OnDestroyed() override;

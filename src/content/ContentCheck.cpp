@@ -7,11 +7,30 @@
 #include "building/Construction.h"
 #include "building/ConstructionData.h"
 #include "building/FurnitureSO.h"
+#include "checkout/CashMachine.h"
+#include "checkout/CashProductHolder.h"
+#include "checkout/Cents.h"
+#include "checkout/ChangeMoneyObject.h"
+#include "checkout/ChangeMoneySO.h"
+#include "customers/CharacterAnimatorHandler.h"
+#include "customers/CharacterCanvas.h"
+#include "customers/CharacterGoOutStore.h"
+#include "customers/CharacterGoToStore.h"
+#include "customers/CharacterIdleState.h"
+#include "customers/CharacterMoveController.h"
+#include "customers/CharacterStateMachine.h"
+#include "customers/CharacterWaitInLineState.h"
+#include "customers/CharacterWalkToCashState.h"
+#include "customers/CharacterWalkToGetProductState.h"
+#include "customers/Customer.h"
+#include "customers/CustomerPickMoneyTrigger.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TemplateRegistry.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "store/Box.h"
 #include "store/Product.h"
@@ -27,6 +46,44 @@ constexpr Quaternion kNoTurn{1.0f, 0.0f, 0.0f, 0.0f};
 
 std::string NameOf(const ProductSO* type) {
     return type != nullptr ? "'" + type->Id() + "'" : "no type";
+}
+
+// The steps of a customer's road, each the type a switch asks for and the class that carries it.
+struct RoadStep {
+    CharacterStateType type;
+    const char* className;
+    bool (*carries)(const CharacterBaseState&);
+};
+
+template <typename T>
+bool Is(const CharacterBaseState& state) {
+    return dynamic_cast<const T*>(&state) != nullptr;
+}
+
+constexpr RoadStep kRoad[] = {
+    {CharacterStateType::Go_To_Store, CharacterGoToStore::kKind, Is<CharacterGoToStore>},
+    {CharacterStateType::Walk_To_Get_Product, CharacterWalkToGetProductState::kKind,
+     Is<CharacterWalkToGetProductState>},
+    {CharacterStateType::Idle, CharacterIdleState::kKind, Is<CharacterIdleState>},
+    {CharacterStateType::Walk_To_Cash, CharacterWalkToCashState::kKind,
+     Is<CharacterWalkToCashState>},
+    {CharacterStateType::Wait_In_Line, CharacterWaitInLineState::kKind,
+     Is<CharacterWaitInLineState>},
+    {CharacterStateType::Go_Out_Store, CharacterGoOutStore::kKind, Is<CharacterGoOutStore>},
+};
+
+// The animation states the game fades a customer to on its road.
+constexpr const char* kRoadAnimations[] = {"Idle", "Walk", "Take Item", "Give Money", "Looking"};
+
+// The position of the first component of the type on the object; -1 when there is none.
+template <typename T>
+int IndexOf(const GameObject& object) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        if (dynamic_cast<const T*>(&object.ComponentAt(i)) != nullptr) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 // The scratch scene the templates are built in, and the count of problems found.
@@ -187,17 +244,202 @@ public:
         }
     }
 
+    void CheckDenominations(const AssetRegistry& assets) {
+        const auto denominations = assets.All<ChangeMoneySO>(ChangeMoneySO::kKind);
+        if (denominations.empty()) {
+            Log::Error("There is no ChangeMoneySO: the change panel has nothing to count out with");
+            Found();
+        }
+        for (const ChangeMoneySO* money : denominations) {
+            if (!(money->moneyAmount > 0.0f) ||
+                ToWholeCents(money->moneyAmount) != money->moneyAmount) {
+                Log::Error("ChangeMoneySO '{}': its amount {} is not a positive number of cents",
+                           money->Id(), money->moneyAmount);
+                Found();
+            }
+            GameObject* made =
+                Build(ChangeMoneySO::kKind, money->Id(), "note or coin", money->Prefab);
+            if (made == nullptr) {
+                continue;
+            }
+            if (made->GetComponent<ChangeMoneyObject>() == nullptr) {
+                Log::Error(
+                    "ChangeMoneySO '{}': its template '{}' has no ChangeMoneyObject on its root",
+                    money->Id(), money->Prefab);
+                Found();
+            }
+            if (!made->GetComponentsInChildren<Collider>(true).empty()) {
+                Log::Error(
+                    "ChangeMoneySO '{}': its template '{}' has a collider, which would stop "
+                    "taps on the register",
+                    money->Id(), money->Prefab);
+                Found();
+            }
+        }
+    }
+
+    // The belt's places; 0 when there is no checkout.
+    // A copy that stays asleep: what the sales templates are made of is read from their
+    // settings, and none of their hooks (texts, walkers, cameras) need run.
+    GameObject* BuildAsleep(const std::string& name) {
+        if (!asleep) {
+            asleep = Handle<GameObject>(scratch.CreateObject("Asleep"));
+            asleep->SetActive(false);
+        }
+        return scratch.Instantiate(name, Vector3{0.0f}, kNoTurn, asleep.Get());
+    }
+
+    int CheckCheckout(const std::string& name, float& largestNote) {
+        largestNote = 0.0f;
+        if (!templates.Has(name)) {
+            Log::Error("There is no checkout template '{}'", name);
+            Found();
+            return 0;
+        }
+        GameObject* made = BuildAsleep(name);
+        const CashMachine* machine = made != nullptr ? made->GetComponent<CashMachine>() : nullptr;
+        if (machine == nullptr) {
+            Log::Error("The checkout template '{}' makes no CashMachine on its root", name);
+            Found();
+            return 0;
+        }
+        const auto places = made->GetComponentsInChildren<CashProductHolder>(true).size();
+        if (static_cast<std::size_t>(machine->BeltSize()) != places) {
+            Log::Error("The checkout template '{}' lists {} of its {} belt places", name,
+                       machine->BeltSize(), places);
+            Found();
+        }
+        if (machine->CashRegisterObject() == nullptr || machine->PackPoint() == nullptr ||
+            machine->LookAtTarget() == nullptr || machine->ChangeController() == nullptr) {
+            Log::Error("The checkout template '{}' lacks its register, bag, queue target or tray",
+                       name);
+            Found();
+        }
+        for (const float note : machine->ReceivedMoneyVariants()) {
+            largestNote = std::max(largestNote, note);
+        }
+        return machine->BeltSize();
+    }
+
+    // The most a customer who may take `products` of the dearest product can owe.
+    static float LargestTotal(const std::vector<const ProductSO*>& catalogue, int products) {
+        float dearest = 0.0f;
+        for (const ProductSO* type : catalogue) {
+            dearest = std::max(dearest, ToWholeCents(type->ProductPrice * type->profitMultiplier));
+        }
+        return dearest * static_cast<float>(products);
+    }
+
+    void CheckCustomer(const std::string& name, int beltPlaces, const std::string& checkout,
+                       float largestNote, const std::vector<const ProductSO*>& catalogue) {
+        auto problem = [&](const std::string& what) {
+            Log::Error("Customer template '{}': {}", name, what);
+            Found();
+        };
+        if (!templates.Has(name)) {
+            problem("there is no such template");
+            return;
+        }
+        GameObject* made = BuildAsleep(name);
+        if (made == nullptr) {
+            return;
+        }
+        const GameObject& root = *made;
+        const auto* machine = root.GetComponent<CharacterStateMachine>();
+        const auto* customer = root.GetComponent<Customer>();
+        if (machine == nullptr || customer == nullptr ||
+            root.GetComponent<CharacterMoveController>() == nullptr ||
+            root.GetComponent<CharacterAnimatorHandler>() == nullptr ||
+            root.GetComponent<NavMeshAgent>() == nullptr) {
+            problem(
+                "its root lacks one of CharacterStateMachine, CharacterMoveController, "
+                "CharacterAnimatorHandler, NavMeshAgent and Customer");
+            return;
+        }
+        // Both start as the customer does; the machine must enter its first state before the
+        // customer's start sends it on its way.
+        if (IndexOf<CharacterStateMachine>(root) > IndexOf<Customer>(root)) {
+            problem("its CharacterStateMachine comes after its Customer and would start later");
+        }
+        for (const RoadStep& step : kRoad) {
+            const CharacterBaseState* first = nullptr;
+            for (const CharacterBaseState* state : machine->States()) {
+                if (state != nullptr && state->StateType() == step.type) {
+                    first = state;
+                    break;
+                }
+            }
+            if (first == nullptr) {
+                problem("it has no state of type " + CharacterStateTypeName(step.type));
+            } else if (!step.carries(*first)) {
+                problem("its first state of type " + CharacterStateTypeName(step.type) + ", '" +
+                        first->Id() + "', is not a " + step.className);
+            }
+        }
+        const CharacterCanvas* canvas = machine->Canvas();
+        if (canvas == nullptr) {
+            problem("its state machine has no canvas");
+        } else if (static_cast<int>(canvas->ProductIcons().size()) <
+                   customer->MaxProductsCanTake()) {
+            problem("its canvas has " + std::to_string(canvas->ProductIcons().size()) +
+                    " icons for up to " + std::to_string(customer->MaxProductsCanTake()) +
+                    " products");
+        }
+        if (customer->MaxProductsCanTake() > beltPlaces) {
+            problem("it takes up to " + std::to_string(customer->MaxProductsCanTake()) +
+                    " products, and the belt of '" + checkout + "' has " +
+                    std::to_string(beltPlaces) + " places");
+        }
+        if (largestNote <= LargestTotal(catalogue, customer->MaxProductsCanTake())) {
+            problem("it can owe more than the largest note the customers of '" + checkout +
+                    "' pay with");
+        }
+        // Active in the template: the customer finds it among its active children.
+        const auto* trigger = root.GetComponentInChildren<CustomerPickMoneyTrigger>(true);
+        if (trigger == nullptr || !trigger->Owner().ActiveSelf() ||
+            trigger->Owner().GetComponent<Collider>() == nullptr || !trigger->IsTouchable()) {
+            problem("it has no active, touchable money area with a collider");
+        }
+        if (customer->MoneySpawnPoint() == nullptr || !templates.Has(customer->MoneyPrefab())) {
+            problem("it has no hand to hold out money in, or no money template '" +
+                    customer->MoneyPrefab() + "'");
+        }
+        const auto* animator = root.GetComponent<AnimatorController>();
+        for (const char* animation : kRoadAnimations) {
+            if (animator == nullptr || !animator->HasState(animation)) {
+                problem(std::string("its animation has no state \"") + animation + "\"");
+            }
+        }
+    }
+
+    void CheckSales(const ContentCheck::Sales& sales,
+                    const std::vector<const ProductSO*>& catalogue) {
+        if (sales.checkout.empty()) {
+            return;
+        }
+        float largestNote = 0.0f;
+        const int places = CheckCheckout(sales.checkout, largestNote);
+        if (sales.customers.empty()) {
+            Log::Error("The checkout '{}' has no customer templates to serve", sales.checkout);
+            Found();
+        }
+        for (const std::string& customer : sales.customers) {
+            CheckCustomer(customer, places, sales.checkout, largestNote, catalogue);
+        }
+    }
+
 private:
     TemplateRegistry& templates;
     std::string_view shelvingUnit;
     Scene scratch;
+    Handle<GameObject> asleep;
     int problems = 0;
 };
 
 }  // namespace
 
 int ContentCheck::Run(Scene& scene, const std::vector<const ProductSO*>& catalogue,
-                      std::string_view shelvingUnit) {
+                      std::string_view shelvingUnit, const Sales& sales) {
     const AssetRegistry& assets = scene.Service<AssetRegistry>();
     Checker checker(scene, shelvingUnit);
     for (const ProductSO* type : assets.All<ProductSO>(ProductSO::kKind)) {
@@ -215,6 +457,8 @@ int ContentCheck::Run(Scene& scene, const std::vector<const ProductSO*>& catalog
     }
     checker.CheckShelving(catalogue);
     checker.CheckFurniture(assets);
+    checker.CheckDenominations(assets);
+    checker.CheckSales(sales, catalogue);
     return checker.Problems();
 }
 

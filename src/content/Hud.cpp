@@ -1,10 +1,16 @@
 #include "content/Hud.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "building/FurnitureSO.h"
+#include "checkout/CashMachine.h"
+#include "checkout/ChangeMoneyButton.h"
+#include "checkout/ChangeMoneySO.h"
+#include "checkout/ChangeUI.h"
+#include "checkout/ChangeUINotification.h"
 #include "computer/CategoryBtn.h"
 #include "computer/ComputerFurnitureSubScreen.h"
 #include "computer/ComputerMainScreen.h"
@@ -37,6 +43,7 @@
 #include "ui/CursorLockHint.h"
 #include "ui/GamePanel.h"
 #include "ui/MobileControls.h"
+#include "ui/MoneyText.h"
 #include "ui/OpenUrlButton.h"
 #include "ui/SettingsPanel.h"
 #include "ui/StatsPanel.h"
@@ -83,6 +90,119 @@ GameObject& Button(Scene& scene, GameObject& parent, const char* name, const cha
     return button;
 }
 
+// A denomination as its button shows it: coins in dollars and cents ("$0.25"), notes in whole
+// dollars ("$20"), with the device's decimal mark.
+std::string DenominationLabel(const Locale& locale, float amount) {
+    if (amount < 1.0f) {
+        return MoneyText(locale, amount);
+    }
+    return "$" + locale.FormatFixed(amount, 0);
+}
+
+// The change panel's message line, over the panel: it pops in on "Show" and fades on "Hide".
+Handle<ChangeUINotification> BuildChangeMessage(Scene& scene, GameObject& panel) {
+    GameObject& line =
+        Element(scene, panel, "Message",
+                UIRect::Anchored(UIRect::kTop, UIRect::kBottom, {0, 14}, {1000, 76}));
+    UIImage& back = line.AddComponent<UIImage>(palette::kHudWarning, 16.0f);
+    back.raycastTarget = false;
+    GameObject& text = Element(scene, line, "Message Text", UIRect::Stretch({16, 4, 16, 4}));
+    TextLabel& label = Label(text, 42.0f, TextAnchor::MiddleCenter, palette::kHudText);
+    label.bold = true;
+    // Unseen until a message comes.
+    const float backAlpha = back.color.a;
+    back.color.a = 0.0f;
+    label.color.a = 0.0f;
+    auto fade = [backAlpha](GameObject& object, float alpha, float scale) {
+        object.SetLocalScale({scale, scale, 1.0f});
+        if (auto* image = object.GetComponent<UIImage>()) {
+            image->color.a = backAlpha * alpha;
+        }
+        if (auto* words = object.GetComponentInChildren<TextLabel>(true)) {
+            words->color.a = alpha;
+        }
+    };
+    Animator& animator = line.AddComponent<Animator>();
+    animator.AddClip("Show", 0.25f, [fade](GameObject& object, float t) {
+        const float eased = t * (2.0f - t);
+        fade(object, eased, 0.85f + 0.15f * eased);
+    });
+    animator.AddClip("Hide", 0.35f,
+                     [fade](GameObject& object, float t) { fade(object, 1.0f - t, 1.0f); });
+    animator.AddTrigger("Show", "Show");
+    animator.AddTrigger("Hide", "Hide");
+    return Handle<ChangeUINotification>(
+        line.AddComponent<ChangeUINotification>(ChangeUINotification::Settings{
+            .anim = Handle<Animator>(animator), .messageText = Handle<TextLabel>(label)}));
+}
+
+// The change panel, along the bottom of the screen while the player counts out the change: one
+// button per denomination, smallest first, then reset and confirm. The register's view keeps the
+// belt, the tray, its screen and the customer above it.
+Handle<aisle::ChangeUI> BuildChangePanel(Scene& scene, GameObject& root) {
+    std::vector<ChangeMoneySO*> denominations =
+        scene.Service<AssetRegistry>().All<ChangeMoneySO>(ChangeMoneySO::kKind);
+    std::stable_sort(denominations.begin(), denominations.end(),
+                     [](const ChangeMoneySO* a, const ChangeMoneySO* b) {
+                         return a->moneyAmount < b->moneyAmount;
+                     });
+    constexpr Vector2 kButton{124, 92};
+    constexpr float kGap = 12.0f;
+    constexpr float kMargin = 24.0f;
+    const float count = static_cast<float>(std::max<std::size_t>(denominations.size(), 8));
+    const float width = count * kButton.x + (count - 1) * kGap + 2 * kMargin;
+
+    GameObject& panel =
+        Element(scene, root, "Change Panel",
+                UIRect::Anchored(UIRect::kBottom, UIRect::kBottom, {0, 20}, {width, 236}));
+    panel.AddComponent<UIImage>(palette::kHudShade, 22.0f);
+    const Locale& locale = scene.Service<Locale>();
+    std::vector<Handle<ChangeMoneyButton>> buttons;
+    for (std::size_t i = 0; i < denominations.size(); ++i) {
+        const ChangeMoneySO* denomination = denominations[i];
+        const std::string caption = DenominationLabel(locale, denomination->moneyAmount);
+        GameObject& object = Element(
+            scene, panel, caption.c_str(),
+            UIRect::Anchored(UIRect::kTopLeft, UIRect::kTopLeft,
+                             {kMargin + static_cast<float>(i) * (kButton.x + kGap), -22}, kButton));
+        object.AddComponent<UIImage>(
+            denomination->moneyAmount < 1.0f ? palette::kCoinButton : palette::kNoteButton, 12.0f);
+        object.AddComponent<UIButtonControl>();
+        GameObject& amount = Element(scene, object, "Amount", UIRect::Stretch({4, 4, 4, 4}));
+        TextLabel& text = Label(amount, 34.0f, TextAnchor::MiddleCenter, palette::kPanelText);
+        text.text = caption;
+        text.bold = true;
+        text.wrap = false;
+        text.minFontSize = 20.0f;
+        buttons.emplace_back(object.AddComponent<ChangeMoneyButton>(
+            ChangeMoneyButton::Settings{.changeMoneySO = denomination}));
+    }
+    GameObject& reset =
+        Button(scene, panel, "Reset Button", "change_reset",
+               UIRect::Anchored(UIRect::kBottomLeft, UIRect::kBottomLeft, {kMargin, 20}, {340, 88}),
+               palette::kPanelButton, palette::kPanelText);
+    GameObject& confirm = Button(
+        scene, panel, "Confirm Button", "change_confirm",
+        UIRect::Anchored(UIRect::kBottomRight, UIRect::kBottomRight, {-kMargin, 20}, {340, 88}),
+        palette::kHudAccent, palette::kHudText);
+    GameObject& title = LocalizedLabel(
+        scene, panel, "change_title",
+        UIRect::Anchored(UIRect::kBottom, UIRect::kBottom, {0, 20}, {width - 800, 88}), 36.0f,
+        TextAnchor::MiddleCenter, palette::kHudText);
+    title.GetComponent<TextLabel>()->minFontSize = 22.0f;
+    const Handle<ChangeUINotification> message = BuildChangeMessage(scene, panel);
+
+    aisle::ChangeUI& changeUi = panel.AddComponent<aisle::ChangeUI>(aisle::ChangeUI::Settings{
+        // Listed, since the register and the tray attach to them while the panel is hidden.
+        .changeMoneyButtons = std::move(buttons),
+        .resetButton = Handle<UIButtonControl>(reset.GetComponent<UIButtonControl>()),
+        .confirmChange = Handle<UIButtonControl>(confirm.GetComponent<UIButtonControl>()),
+        .notification = message,
+    });
+    panel.SetActive(false);  // the register shows it when the customer has paid
+    return Handle<aisle::ChangeUI>(changeUi);
+}
+
 Handle<GamePanel> BuildGamePanel(Scene& scene, GameObject& canvas) {
     GameObject& root = Element(scene, canvas, "Game Panel", UIRect::Stretch());
     GamePanel& panel = root.AddComponent<GamePanel>();
@@ -116,6 +236,7 @@ Handle<GamePanel> BuildGamePanel(Scene& scene, GameObject& canvas) {
                palette::kHudAccent, palette::kHudText);
     panel.LeaveCheckOutButton = Handle<UIButton>(leave.AddComponent<UIButton>());
     leave.SetActive(false);
+    panel.ChangeUI = BuildChangePanel(scene, root);
     return Handle<GamePanel>(panel);
 }
 

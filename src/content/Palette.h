@@ -40,6 +40,45 @@ inline const Color kKeyboard = Color::FromBytes(58, 60, 66);
 inline const Color kPreviewPermitted = Color::FromBytes(80, 220, 120, 110);
 inline const Color kPreviewProhibited = Color::FromBytes(235, 60, 50, 110);
 
+// The checkout: the belt, the register and its screen, the bag and the change tray.
+inline const Color kBelt = Color::FromBytes(36, 38, 42);
+inline const Color kRegisterBody = Color::FromBytes(58, 62, 70);
+inline const Color kRegisterTrim = Color::FromBytes(96, 102, 112);
+inline const Color kRegisterKey = Color::FromBytes(220, 222, 226);
+inline const Color kDisplay = Color::FromBytes(14, 34, 28);
+inline const Color kDisplayCaption = Color::FromBytes(140, 190, 170);
+inline const Color kDisplayText = Color::FromBytes(170, 255, 200);
+inline const Color kDisplayRight = Color::FromBytes(90, 235, 120);
+inline const Color kDisplayWrong = Color::FromBytes(255, 110, 90);
+inline const Color kBag = Color::FromBytes(190, 150, 104);
+inline const Color kBagPrint = Color::FromBytes(46, 110, 84);
+inline const Color kTray = Color::FromBytes(80, 84, 92);
+// Money: the coins' metals and the notes' colours, each denomination its own.
+inline const Color kCopper = Color::FromBytes(184, 115, 70);
+inline const Color kSilver = Color::FromBytes(196, 200, 206);
+inline const Color kNoteGrey = Color::FromBytes(170, 180, 160);
+inline const Color kNotePurple = Color::FromBytes(150, 130, 190);
+inline const Color kNoteOrange = Color::FromBytes(226, 160, 90);
+inline const Color kNoteGreen = Color::FromBytes(120, 170, 110);
+inline const Color kNotePink = Color::FromBytes(222, 140, 160);
+inline const Color kNoteTeal = Color::FromBytes(90, 170, 170);
+inline const Color kNoteBand = Color::FromBytes(60, 80, 60);
+
+// The shoppers: clothes, skin and hair.
+inline const Color kShirtGreen = Color::FromBytes(52, 150, 104);
+inline const Color kShirtCoral = Color::FromBytes(232, 112, 96);
+inline const Color kShirtBlue = Color::FromBytes(64, 110, 200);
+inline const Color kTrousersNavy = Color::FromBytes(40, 48, 80);
+inline const Color kTrousersGrey = Color::FromBytes(110, 110, 118);
+inline const Color kTrousersKhaki = Color::FromBytes(170, 150, 104);
+inline const Color kSkinLight = Color::FromBytes(240, 200, 170);
+inline const Color kSkinMedium = Color::FromBytes(200, 150, 110);
+inline const Color kSkinDark = Color::FromBytes(120, 80, 56);
+inline const Color kHairBrown = Color::FromBytes(100, 64, 36);
+inline const Color kHairBlack = Color::FromBytes(30, 26, 24);
+inline const Color kShoe = Color::FromBytes(36, 32, 30);
+inline const Color kEye = Color::FromBytes(20, 20, 24);
+
 // The packs on the shelves: labels, bands and caps round each product's own colour.
 inline const Color kPackWhite = Color::FromBytes(246, 244, 236);
 inline const Color kPackCream = Color::FromBytes(240, 226, 186);
@@ -70,5 +109,8 @@ inline const Color kOrderUnavailable = Color::FromBytes(178, 92, 80);
 inline const Color kTabActive = Color::FromBytes(46, 140, 100);
 inline const Color kTabInactive = Color::FromBytes(140, 144, 150);
 inline const Color kSignBoard = Color::FromBytes(46, 110, 84);
+inline const Color kHudWarning = Color::FromBytes(176, 48, 40, 230);
+inline const Color kCoinButton = Color::FromBytes(214, 218, 224);
+inline const Color kNoteButton = Color::FromBytes(200, 228, 196);
 
 }  // namespace aisle::palette

@@ -39,14 +39,16 @@ void AddPanel(Scene& scene, GameObject& parent, const char* name, const Vector3&
     panel.AddComponent<MeshRenderer>(Primitive::Box, color);
 }
 
-// One product: drawn in its type's colour, usable only once it lies on the checkout belt.
+// One product: drawn in its type's colour, usable only once it lies on the checkout belt, where
+// a tap on it scans it (it has no collider elsewhere, so nothing else can be tapped).
 GameObject& BuildProduct(Scene& scene, const Entry& entry) {
     const ProductSO* type = TypeOf(scene, entry);
     GameObject& root = scene.CreateObject(entry.productTemplate);
     entry.shape(scene, root, entry.size, type != nullptr ? type->color : palette::kMissingProduct,
                 entry.accent, entry.trim);
     root.AddComponent<Product>(Product::Settings{
-        .usable = {.objectData = Kind(scene, ProductCatalogue::ProductKind(entry.id))},
+        .usable = {.objectData = Kind(scene, ProductCatalogue::ProductKind(entry.id)),
+                   .isTouchable = true},
         .productSO = type,
     });
     return root;

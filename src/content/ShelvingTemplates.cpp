@@ -110,10 +110,10 @@ Handle<ShelfProductGroup> BuildGroup(Scene& scene, GameObject& place,
         ShelfProductGroup::Settings{.productSO = type, .productHolders = std::move(slots)}));
 }
 
-Handle<ShelfPlace> BuildPlace(Scene& scene, GameObject& shelf, const char* name, float x,
+Handle<ShelfPlace> BuildPlace(Scene& scene, GameObject& shelf, const char* name, float x, float top,
                               const std::vector<const ProductSO*>& types) {
     GameObject& object = scene.CreateObject(name, &shelf);
-    object.SetLocalPosition({x, 0.0f, kPlaceZ});
+    object.SetLocalPosition({x, top, kPlaceZ});
     std::vector<Handle<ShelfProductGroup>> groups;
     const auto entries = ProductCatalogue::Entries();
     for (std::size_t index = 0; index < entries.size(); ++index) {
@@ -141,38 +141,38 @@ Handle<ShelfPlace> BuildPlace(Scene& scene, GameObject& shelf, const char* name,
 }
 
 // One level of one side, in the side's frame: the customer stands at -z looking along +z, with
-// the board's front edge towards them.
+// the board's front edge towards them. The shelf's own object is on the floor under the unit's
+// middle: a customer taking from it turns to face it, and stays upright whatever the level.
 Handle<Shelf> BuildShelf(Scene& scene, GameObject& root, int side, int level,
                          const std::vector<const ProductSO*>& types) {
     const float top = kLevelTops[level];
     GameObject& object = scene.CreateObject("Shelf", &root);
-    object.SetLocalPosition({0.0f, top, 0.0f});
     object.SetLocalRotation(EulerDegrees(0.0f, side == 0 ? 0.0f : 180.0f, 0.0f));
 
     const float inner = Units::kUnitSize.x - 2 * kEndThickness;
     const float front = Units::kUnitSize.z / 2;
     if (level == 0) {
         // The lowest level stands on the base.
-        AddPart(scene, object, "Board", {0.0f, -0.01f, kPlaceZ}, {inner, 0.02f, kBoardDepth},
+        AddPart(scene, object, "Board", {0.0f, top - 0.01f, kPlaceZ}, {inner, 0.02f, kBoardDepth},
                 palette::kShelfBoard, true);
-        AddPart(scene, object, "Price Strip", {0.0f, -top / 2, -front - 0.003f},
+        AddPart(scene, object, "Price Strip", {0.0f, top / 2, -front - 0.003f},
                 {inner, 0.04f, 0.006f}, palette::kShelfStrip, false);
     } else {
-        AddPart(scene, object, "Board", {0.0f, -kBoardThickness / 2, kPlaceZ},
+        AddPart(scene, object, "Board", {0.0f, top - kBoardThickness / 2, kPlaceZ},
                 {inner, kBoardThickness, kBoardDepth}, palette::kShelfBoard, true);
         AddPart(scene, object, "Price Strip",
-                {0.0f, -kBoardThickness / 2, kPlaceZ - kBoardDepth / 2 - 0.003f},
+                {0.0f, top - kBoardThickness / 2, kPlaceZ - kBoardDepth / 2 - 0.003f},
                 {inner, kBoardThickness + 0.006f, 0.006f}, palette::kShelfStrip, false);
     }
 
     GameObject& point = scene.CreateObject("Customer Point", &object);
     point.SetLocalPosition(
-        {kCustomerSpacing * static_cast<float>(level - 1), -top, -front - kCustomerDistance});
+        {kCustomerSpacing * static_cast<float>(level - 1), 0.0f, -front - kCustomerDistance});
     point.AddComponent<CustomerPoint>();
 
     std::vector<Handle<ShelfPlace>> places{
-        BuildPlace(scene, object, "Place Left", -kPlaceX, types),
-        BuildPlace(scene, object, "Place Right", kPlaceX, types),
+        BuildPlace(scene, object, "Place Left", -kPlaceX, top, types),
+        BuildPlace(scene, object, "Place Right", kPlaceX, top, types),
     };
     return Handle<Shelf>(object.AddComponent<Shelf>(Shelf::Settings{
         .customerPoint = Handle<GameObject>(point), .shelfPlaces = std::move(places)}));

@@ -1,16 +1,24 @@
 #include "content/StoreScene.h"
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "audio/AudioManager.h"
 #include "audio/SoundNames.h"
+#include "checkout/CashMachine.h"
+#include "content/CheckoutTemplates.h"
 #include "content/ComputerContent.h"
 #include "content/ContentCheck.h"
+#include "content/CustomerTemplates.h"
 #include "content/Hud.h"
 #include "content/Palette.h"
 #include "content/PlayerRig.h"
 #include "content/ProductCatalogue.h"
+#include "content/RegisterContent.h"
 #include "content/Templates.h"
+#include "customers/CustomerSpawner.h"
+#include "customers/CustomersLine.h"
 #include "localization/TextLocalization.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClips.h"
@@ -19,6 +27,7 @@
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "platform/pointer/PointerRouter.h"
@@ -201,26 +210,55 @@ void BuildSign(Scene& scene) {
     name.AddComponent<TextLocalization>(TextLocalization::Settings{._itemName = "store_name"});
 }
 
-void BuildCounter(Scene& scene) {
-    // The checkout counter stands by the entrance, the register's side facing the shelves.
+// The checkout counter stands by the entrance, the register's side facing the shelves; the
+// checkout stands on its top and the queue in front of it.
+RegisterContent::Placed BuildCounter(Scene& scene) {
+    constexpr float kTop = 0.94f;
     GameObject& counter = scene.CreateObject("Counter");
     counter.SetPosition({-2.5f, 0.0f, -5.5f});
     AddBlock(scene, counter, "Body", {0.0f, 0.45f, 0.0f}, {2.4f, 0.9f, 0.8f}, palette::kCounter);
-    AddBlock(scene, counter, "Top", {0.0f, 0.92f, 0.0f}, {2.5f, 0.04f, 0.9f}, palette::kCounterTop);
+    AddBlock(scene, counter, "Top", {0.0f, kTop - 0.02f, 0.0f}, {2.5f, 0.04f, 0.9f},
+             palette::kCounterTop);
+    return RegisterContent::Build(scene, counter, kTop);
+}
+
+// Shoppers arrive out on the lot, one at a time: at a few spots well away from the door, or, for
+// the single test customers, just outside it.
+Handle<CustomerSpawner> BuildSpawner(
+    GameObject& store,
+    const std::function<Handle<GameObject>(const char*, const Vector3&, float)>& point) {
+    const std::vector<Handle<GameObject>> spawns{
+        point("Customer Spawn Point Left", {-9.0f, kGroundTop, -19.0f}, 30.0f),
+        point("Customer Spawn Point Right", {9.5f, kGroundTop, -20.0f}, -30.0f),
+        point("Customer Spawn Point Far", {1.0f, kGroundTop, -24.0f}, 0.0f),
+    };
+    const std::vector<Handle<GameObject>> tests{
+        point("Test Customer Spawn Point", {1.6f, kGroundTop, -10.8f}, 10.0f),
+        point("Test Customer Spawn Point Right", {3.4f, kGroundTop, -11.0f}, -10.0f),
+    };
+    return Handle<CustomerSpawner>(store.AddComponent<CustomerSpawner>(CustomerSpawner::Settings{
+        .spawnPoints = spawns,
+        .customerPrefabs = {CustomerTemplates::kAll.begin(), CustomerTemplates::kAll.end()},
+        .testSpawnPoints = tests,
+        // A steady stream a player can keep up with between stocking runs.
+        .minSpawnDelay = 6.0f,
+        .maxSpawnDelay = 14.0f,
+    }));
 }
 
 // The store's own object: its money and shelves, the catalogue, and the points customers and
 // deliveries use. It places no unit itself: the starting unit's pose object gives the pose of the
 // first record of a new layout, and every unit is made from a record.
-void BuildSupermarket(Scene& scene, const std::vector<const ProductSO*>& catalogue) {
+void BuildSupermarket(Scene& scene, const std::vector<const ProductSO*>& catalogue,
+                      const RegisterContent::Placed& sales) {
     GameObject& store = scene.CreateObject("Supermarket");
     auto point = [&](const char* name, const Vector3& at, float yaw) {
         GameObject& object = scene.CreateObject(name, &store);
         object.SetPose(at, EulerDegrees(0.0f, yaw, 0.0f));
         return Handle<GameObject>(object);
     };
-    // Customers pay on the entrance side of the counter, facing it.
-    const Handle<GameObject> cash = point("Cash Customer Point", {-2.5f, 0.0f, -6.5f}, 0.0f);
+    // Customers pay on the entrance side of the counter, facing it: the queue's first place.
+    const Handle<GameObject> cash = point("Cash Customer Point", RegisterContent::kQueue[0], 0.0f);
     // They leave for spots out on the lot, well away from the door.
     const std::vector<Handle<GameObject>> outside{
         point("Out Of Store Point Left", {-11.0f, kGroundTop, -15.0f}, 200.0f),
@@ -236,11 +274,15 @@ void BuildSupermarket(Scene& scene, const std::vector<const ProductSO*>& catalog
 
     ProductDatabase& database =
         store.AddComponent<ProductDatabase>(ProductDatabase::Settings{.productsData = catalogue});
+    const Handle<CustomerSpawner> spawner = BuildSpawner(store, point);
     store.AddComponent<Supermarket>(Supermarket::Settings{
         .cashCustomerPoint = cash,
+        .cashMachine = sales.cashMachine,
         .outStorePoints = outside,
         .lookingPoint = looking,
         .boxSpawnPoint = delivery,
+        .customerSpawner = spawner,
+        .customersLine = sales.customersLine,
         .shelfConstuctionPrefab = Templates::kShelvingUnit,
         .firstShelfConstuction = first,
         .productDatabase = Handle<ProductDatabase>(database),
@@ -267,6 +309,8 @@ void BuildDoorLeaf(Scene& scene, const char* name, const Vector3& hinge, float w
                    float openYaw) {
     GameObject& door = scene.CreateObject(name);
     door.SetPosition(hinge);
+    // Solid to the player, but no wall to the customers' walkways: they walk through the doorway.
+    door.SetLayer(layers::kWalkThrough);
     const float side = openYaw > 0.0f ? 1.0f : -1.0f;  // the leaf reaches from the hinge this way
     door.AddComponent<Collider>(
         Collider::Settings{.center = {side * width / 2, kEntranceHeight / 2, 0.0f},
@@ -322,7 +366,8 @@ void BuildEntrance(Scene& scene) {
 // A few things lying about to carry: by the entrance, by the counter, down an aisle.
 void BuildLooseCrates(Scene& scene) {
     scene.Instantiate(Templates::kCardboardBox, {2.4f, 0.0f, -5.5f}, EulerDegrees(0, 20, 0));
-    scene.Instantiate(Templates::kWoodenCrate, {-0.6f, 0.0f, -6.6f}, EulerDegrees(0, -10, 0));
+    // In the corner past the queue's end, out of the customers' way to the register.
+    scene.Instantiate(Templates::kWoodenCrate, {-5.3f, 0.0f, -7.45f}, EulerDegrees(0, -10, 0));
     scene.Instantiate(Templates::kPlasticCrate, {4.6f, 0.0f, 1.6f}, EulerDegrees(0, 35, 0));
 }
 
@@ -335,11 +380,15 @@ void BuildFirstStock(Scene& scene) {
     }
 }
 
-void BuildPlayer(Scene& scene) {
+void BuildPlayer(Scene& scene, const Handle<CashMachine>& checkout) {
     // Just inside the entrance, looking down the store.
     GameObject& player = PlayerRig::Build(scene, StoreScene::kPlayerStart, -12.0f);
     Camera* view = player.GetComponent<Player>()->PlayerCamera();
-    scene.CreateObject("TouchController").AddComponent<TouchController>(Handle<Camera>(view));
+    TouchController& touches =
+        scene.CreateObject("TouchController").AddComponent<TouchController>(Handle<Camera>(view));
+    if (CashMachine* machine = checkout.Get(); machine != nullptr && view != nullptr) {
+        RegisterContent::ServeWithFreeCursor(*machine, touches, *view);
+    }
 }
 
 }  // namespace
@@ -348,22 +397,31 @@ void StoreScene::Build(Scene& scene) {
     // The content is checked before anything of the store is made, so its complaints come first.
     const std::vector<const ProductSO*> catalogue =
         ProductCatalogue::Load(scene.Service<AssetRegistry>());
-    ContentCheck::Run(scene, catalogue, Templates::kShelvingUnit);
+    ContentCheck::Run(
+        scene, catalogue, Templates::kShelvingUnit,
+        ContentCheck::Sales{
+            .checkout = CheckoutTemplates::kCheckout,
+            .customers = {CustomerTemplates::kAll.begin(), CustomerTemplates::kAll.end()},
+        });
     Scene::BuildScope scope(scene);
     // Presses that the screen's buttons do not take reach the store's objects.
     scene.Service<PointerRouter>();
+    // Customers walk on what the building and the units stand on; the door leaves, which they
+    // pass, are no walls to them. The store builds the mesh once its units stand.
+    scene.SetService(std::make_shared<NavMesh>(
+        scene, NavMesh::Settings{.layerMask = ~layers::Bit(layers::kWalkThrough)}));
     BuildManagers(scene);
-    BuildSupermarket(scene, catalogue);
+    const RegisterContent::Placed sales = BuildCounter(scene);
+    BuildSupermarket(scene, catalogue, sales);
     BuildShell(scene);
     BuildLotEdge(scene);
     BuildSign(scene);
-    BuildCounter(scene);
     ComputerContent::Build(scene);
     BuildLights(scene);
     BuildEntrance(scene);
     BuildLooseCrates(scene);
     BuildFirstStock(scene);
-    BuildPlayer(scene);
+    BuildPlayer(scene, sales.cashMachine);
     Hud::Build(scene);
 }
 

@@ -1,5 +1,7 @@
 #include "content/Templates.h"
 
+#include "content/CheckoutTemplates.h"
+#include "content/CustomerTemplates.h"
 #include "content/Palette.h"
 #include "content/ProductTemplates.h"
 #include "content/ShelvingTemplates.h"
@@ -120,6 +122,8 @@ void Templates::RegisterAll(TemplateRegistry& registry) {
     registry.Register(kTrashBin, BuildTrashBin);
     ProductTemplates::RegisterAll(registry);
     ShelvingTemplates::RegisterAll(registry);
+    CheckoutTemplates::RegisterAll(registry);
+    CustomerTemplates::RegisterAll(registry);
 }
 
 }  // namespace aisle

@@ -5,7 +5,8 @@ namespace aisle {
 class TemplateRegistry;
 
 // The game's object templates, by name: the store's fittings and loose things here, the
-// products and their boxes in ProductTemplates, the shelving in ShelvingTemplates.
+// products and their boxes in ProductTemplates, the shelving in ShelvingTemplates, the checkout
+// and its money in CheckoutTemplates, the shoppers in CustomerTemplates.
 class Templates {
 public:
     static constexpr const char* kShelvingUnit = "Shelving Unit";

@@ -33,6 +33,7 @@ public:
     explicit CharacterStateMachine(Settings settings);
 
     CharacterBaseState* CurrentState() const { return currentState; }
+    const std::vector<CharacterBaseState*>& States() const { return states; }
     CharacterCanvas* Canvas() const { return canvas.Get(); }
     CharacterAnimatorHandler* AnimatorHandler() const { return animatorHandler.Get(); }
     CharacterMoveController* MoveController() const { return moveController.Get(); }

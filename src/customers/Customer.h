@@ -35,6 +35,8 @@ public:
     int MaxProductsCanTake() const { return maxProductsCanTake; }
     CustomerLinePoint* LinePoint() const { return linePoint.Get(); }
     GameObject* MoneyObject() const { return moneyObject.Get(); }
+    GameObject* MoneySpawnPoint() const { return moneySpawnPoint.Get(); }
+    const std::string& MoneyPrefab() const { return moneyPrefab; }
 
     void OnCreated() override;
     void OnStarted() override;

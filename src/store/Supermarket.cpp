@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/services/SaveStore.h"
 #include "services/AnalyticEvents.h"
 #include "services/AnalyticManager.h"
@@ -82,6 +83,8 @@ void Supermarket::OnStarted() {
         }
     }
     LoadShelfConstuctions();
+    // The customers' walkways, round the building and every unit now standing.
+    GetScene().Service<NavMesh>().Build();
 }
 
 // The balance is kept in whole cents: every price and sale is whole cents, and a float sum of

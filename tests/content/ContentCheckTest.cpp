@@ -9,14 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "checkout/CashMachine.h"
+#include "checkout/CashProductHolder.h"
+#include "checkout/ChangeMoneySO.h"
 #include "content/AssetKinds.h"
+#include "content/CheckoutTemplates.h"
 #include "content/ContentCheck.h"
+#include "content/CustomerTemplates.h"
 #include "content/ProductCatalogue.h"
 #include "content/Templates.h"
+#include "customers/CharacterAnimatorHandler.h"
+#include "customers/CharacterBaseState.h"
+#include "customers/CharacterMoveController.h"
+#include "customers/CharacterStateMachine.h"
+#include "customers/Customer.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/core/AssetRegistry.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TemplateRegistry.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "store/ProductSO.h"
 
 namespace aisle {
@@ -46,11 +59,23 @@ protected:
     int Check(const std::vector<const ProductSO*>& catalogue) {
         return ContentCheck::Run(scene, catalogue, Templates::kShelvingUnit);
     }
+
+    static ContentCheck::Sales ShippedSales() {
+        return {.checkout = CheckoutTemplates::kCheckout,
+                .customers = {CustomerTemplates::kAll.begin(), CustomerTemplates::kAll.end()}};
+    }
+    int CheckSales(const ContentCheck::Sales& sales) {
+        return ContentCheck::Run(scene, ProductCatalogue::Load(*assets), Templates::kShelvingUnit,
+                                 sales);
+    }
+    CharacterBaseState* State(const char* kind, const char* id) const {
+        return assets->Find<CharacterBaseState>(kind, id);
+    }
 };
 
 TEST_F(ContentCheckTest, TheShippedContentPassesAndTheSceneIsLeftAsItWas) {
     ScopedLogCapture log;
-    EXPECT_EQ(Check(ProductCatalogue::Load(*assets)), 0);
+    EXPECT_EQ(CheckSales(ShippedSales()), 0);
     EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);
     EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 0);
     EXPECT_EQ(scene.RootCount(), 0u);
@@ -123,6 +148,96 @@ TEST_F(ContentCheckTest, AProductTheCatalogueOrTheShelvesLackIsNamed) {
             EXPECT_NE(line.text.find("'tea'"), std::string::npos) << line.text;
         }
     }
+}
+
+// A belt with fewer places than the customers carry products, and notes smaller than what they
+// can owe: each customer template is named for each.
+TEST_F(ContentCheckTest, AShortBeltAndSmallNotesAreNamedForEveryCustomer) {
+    templates->Register("Short Checkout", [](Scene& built) -> GameObject& {
+        GameObject& root = built.CreateObject("Short Checkout");
+        std::vector<Handle<CashProductHolder>> places;
+        for (int i = 0; i < 3; ++i) {
+            places.emplace_back(
+                built.CreateObject("Place", &root).AddComponent<CashProductHolder>());
+        }
+        root.AddComponent<CashMachine>(CashMachine::Settings{.productHolders = std::move(places),
+                                                             .receivedMoneyVariants = {5.0f}});
+        return root;
+    });
+    ContentCheck::Sales sales = ShippedSales();
+    sales.checkout = "Short Checkout";
+    ScopedLogCapture log;
+    EXPECT_GE(CheckSales(sales), 7);
+    EXPECT_TRUE(log.Sink().Contains("lacks its register, bag, queue target or tray"));
+    for (const char* shopper : CustomerTemplates::kAll) {
+        const std::string named = "Customer template '" + std::string(shopper) + "'";
+        EXPECT_TRUE(log.Sink().Contains(
+            named + ": it takes up to 6 products, and the belt of 'Short Checkout' has 3 places"))
+            << shopper;
+        EXPECT_TRUE(log.Sink().Contains(
+            named + ": it can owe more than the largest note the customers of 'Short Checkout'"))
+            << shopper;
+    }
+}
+
+// A customer put together wrong: the customer before its machine, the road's last states
+// missing, a laughing state first where the idle one belongs, no canvas, no money area and no
+// animations. Every line names it.
+TEST_F(ContentCheckTest, AnIncompleteCustomerIsNamedForEachThingItLacks) {
+    CharacterBaseState* goIn = State("CharacterGoToStore", "go_to_store");
+    CharacterBaseState* shop = State("CharacterWalkToGetProductState", "walk_to_get_product");
+    CharacterBaseState* laugh = State("CharacterLaughStandState", "laugh_stand");
+    CharacterBaseState* idle = State("CharacterIdleState", "idle");
+    ASSERT_TRUE(goIn && shop && laugh && idle);
+    ASSERT_EQ(laugh->StateType(), CharacterStateType::Idle);
+    templates->Register("Half Shopper", [=](Scene& built) -> GameObject& {
+        GameObject& root = built.CreateObject("Half Shopper");
+        root.AddComponent<Customer>(Customer::Settings{.moneyPrefab = "Nothing"});
+        root.AddComponent<CharacterStateMachine>(
+            CharacterStateMachine::Settings{.states = {goIn, shop, laugh, idle}});
+        root.AddComponent<CharacterMoveController>();
+        root.AddComponent<CharacterAnimatorHandler>();
+        root.AddComponent<AnimatorController>();
+        root.AddComponent<NavMeshAgent>();
+        return root;
+    });
+    ContentCheck::Sales sales = ShippedSales();
+    sales.customers = {"Half Shopper"};
+    ScopedLogCapture log;
+    const int problems = CheckSales(sales);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), problems);
+    for (const char* says :
+         {"its CharacterStateMachine comes after its Customer",
+          "it has no state of type Walk_To_Cash", "it has no state of type Wait_In_Line",
+          "it has no state of type Go_Out_Store",
+          "its first state of type Idle, 'laugh_stand', is not a CharacterIdleState",
+          "its state machine has no canvas", "no active, touchable money area",
+          "no money template 'Nothing'", "its animation has no state \"Give Money\""}) {
+        EXPECT_TRUE(log.Sink().Contains(says)) << says;
+    }
+    for (const auto& line : log.Sink().Lines()) {
+        EXPECT_NE(line.text.find("Customer template 'Half Shopper'"), std::string::npos)
+            << line.text;
+    }
+}
+
+// A denomination whose template is no note or coin, or is missing, is named.
+TEST_F(ContentCheckTest, ADenominationWithoutItsNoteOrCoinIsNamed) {
+    auto flour = std::make_shared<ChangeMoneySO>();
+    flour->moneyAmount = 2.0f;
+    flour->Prefab = "Flour";
+    assets->Add(ChangeMoneySO::kKind, "note_2", flour);
+    auto lost = std::make_shared<ChangeMoneySO>();
+    lost->moneyAmount = 0.125f;
+    lost->Prefab = "Coin 12.5c";
+    assets->Add(ChangeMoneySO::kKind, "coin_12c", lost);
+    ScopedLogCapture log;
+    EXPECT_EQ(Check(ProductCatalogue::Load(*assets)), 3);
+    EXPECT_TRUE(log.Sink().Contains(
+        "ChangeMoneySO 'note_2': its template 'Flour' has no ChangeMoneyObject on its root"));
+    EXPECT_TRUE(log.Sink().Contains("ChangeMoneySO 'coin_12c': its amount 0.125 is not"));
+    EXPECT_TRUE(log.Sink().Contains(
+        "ChangeMoneySO 'coin_12c': there is no note or coin template 'Coin 12.5c'"));
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ TEST_F(StockContentTest, APlaceStockedFromTheFlourBoxStaysStockedInTheNextRun) {
         EXPECT_EQ(&product->Owner(), &slot->Owner().Child(0)) << i;
         EXPECT_EQ(product->Holder(), slot) << i;
         EXPECT_LT(glm::distance(product->Owner().Position(), slot->Owner().Position()), 1e-4f);
-        EXPECT_NEAR(product->Owner().Position().y, shelf.Owner().Position().y, 1e-4f) << i;
+        EXPECT_NEAR(product->Owner().Position().y, place.Owner().Position().y, 1e-4f) << i;
         EXPECT_EQ(Pointed(), trigger->GetComponent<ShelfPlaceTrigger>()) << i;
         stocked.emplace_back(*product);
     }

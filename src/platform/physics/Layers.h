@@ -15,6 +15,9 @@ inline constexpr int kPlayer = 8;
 inline constexpr int kInteraction = 9;
 // The ground shelving units may be built on: the store's floor, not the lot outside.
 inline constexpr int kBuild = 10;
+// Solid to the player, rays and touches, but no ground of the customers' walkways: the entrance's
+// door leaves, which customers walk through.
+inline constexpr int kWalkThrough = 11;
 
 inline constexpr std::uint32_t Bit(int layer) {
     return 1u << layer;
