@@ -29,17 +29,13 @@ TEST_F(CashmashineCanvasTest, AmountsShowWithTwoDecimalsInTheDevicesFormat) {
         {"en_US", 1234.5f, "$1234.50"}, {"en_US", 12.88f, "$12.88"},    {"de_DE", 4.5f, "$4,50"},
         {"de_DE", -3.2f, "$-3,20"},     {"ru_RU", 1234.5f, "$1234,50"},
     };
-    using Update = void (CashmashineCanvas::*)(float);
-    const std::pair<Update, TextLabel*> labels[] = {
-        {&CashmashineCanvas::UpdateTotalText, totalText},
-        {&CashmashineCanvas::UpdateReceivedText, receivedText},
-        {&CashmashineCanvas::UpdateChangeText, changeText},
-        {&CashmashineCanvas::UpdateGivingText, givingText},
-    };
     for (const Case& c : cases) {
         locale->SetCulture(c.culture);
-        for (const auto& [update, label] : labels) {
-            (display->*update)(c.value);
+        display->UpdateTotalText(c.value);
+        display->UpdateReceivedText(c.value);
+        display->UpdateChangeText(c.value);
+        display->UpdateGivingText(c.value);
+        for (const TextLabel* label : {totalText, receivedText, changeText, givingText}) {
             EXPECT_EQ(label->text, c.shown) << c.culture << " " << c.value;
         }
     }
