@@ -27,6 +27,13 @@ void ChangeUINotification::HideNotification() {
     }
 }
 
+void ChangeUINotification::OnDeactivated() {
+    if (TextLabel* label = messageText.Get()) {
+        label->text.clear();
+    }
+    hideRoutine = {};
+}
+
 Routine ChangeUINotification::HideRoutine(float delay) {
     co_await WaitSeconds{delay};
     HideNotification();

@@ -25,6 +25,10 @@ public:
     void ShowNotification(const std::string& text, float duration);
     void HideNotification();
 
+    // Hiding the change panel ends the routine that would clear the line: clear it now, so the
+    // message is not back on screen at the next sale.
+    void OnDeactivated() override;
+
 private:
     Routine HideRoutine(float delay);
 

@@ -139,8 +139,9 @@ TEST_F(ChangeUITest, ASecondMessageKeepsTheLineUpForItsWholeTime) {
     EXPECT_EQ(anim->TriggerCount("Hide"), 1);
 }
 
-// The wait belongs to the message line: hidden with the panel, it ends without hiding.
-TEST_F(ChangeUITest, AMessageOnAPanelHiddenMidWaitIsNeverHidden) {
+// The wait belongs to the message line: hidden with the panel, it ends without hiding; the line
+// is cleared then instead, so the old message is not on screen when the panel next shows.
+TEST_F(ChangeUITest, AMessageOnAPanelHiddenMidWaitIsClearedWithThePanel) {
     Build({true}, true);
     scene.RunFrame(kFrame);
     notification->ShowNotification("Too much", 2.0f);
@@ -150,6 +151,7 @@ TEST_F(ChangeUITest, AMessageOnAPanelHiddenMidWaitIsNeverHidden) {
     panel->Show();
     Seconds(2.0f);
     EXPECT_EQ(anim->TriggerCount("Hide"), 0);
+    EXPECT_EQ(message->text, "");
 }
 
 // Content may leave the panel's list empty when the buttons stand shown as the register starts:
