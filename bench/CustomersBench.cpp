@@ -1,0 +1,81 @@
+// Customers/N: one headless frame of a large store with N customers in it, walking the
+// navigation mesh, taking products from stocked shelves and queuing at the register. The store
+// is the shipped one with two dozen more shelving units out on the lot; the customers come from
+// the store's own spawner and templates, and whoever leaves is replaced between measurements.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "BenchStore.h"
+#include "building/Construction.h"
+#include "content/Templates.h"
+#include "customers/Customer.h"
+#include "customers/CustomerSpawner.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/navigation/NavMesh.h"
+#include "store/Shelf.h"
+#include "store/ShelfPlace.h"
+#include "store/Supermarket.h"
+
+namespace {
+
+// Stocks every empty place of the store's shelves with the developer's fill.
+void Restock(aisle::Scene& scene) {
+    aisle::Supermarket* store = aisle::Supermarket::Instance();
+    for (const aisle::Handle<aisle::Shelf>& shelf : store->Shelves()) {
+        for (const aisle::Handle<aisle::ShelfPlace>& place : shelf->ShelfPlaces()) {
+            if (!place->HasProducts()) {
+                place->SetRandomProducts();
+            }
+        }
+    }
+    (void)scene;
+}
+
+void KeepCustomers(aisle::Scene& scene, std::size_t count) {
+    aisle::CustomerSpawner* spawner = aisle::Supermarket::Instance()->CustomerSpawner();
+    for (std::size_t present = scene.FindAllActive<aisle::Customer>().size(); present < count;
+         ++present) {
+        spawner->Spawn();
+    }
+}
+
+void Customers(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    BenchStore store(BenchStore::Data::Shipped);
+    aisle::Scene& scene = store.GetScene();
+    store.Frame();
+    // Two dozen more units on the lot, either side of the building.
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 6; ++row) {
+            const float x = (column < 2 ? -17.0f : 11.0f) + 3.0f * static_cast<float>(column % 2);
+            const float z = -22.0f + 5.0f * static_cast<float>(row);
+            aisle::GameObject* unit = scene.Instantiate(aisle::Templates::kShelvingUnit,
+                                                        {x, 0.0f, z}, aisle::EulerDegrees(0, 0, 0));
+            unit->GetComponent<aisle::Construction>()->Place();
+        }
+    }
+    store.Frame();
+    scene.Service<aisle::NavMesh>().Build();
+    Restock(scene);
+    KeepCustomers(scene, count);
+    for (int frame = 0; frame < 600; ++frame) {
+        store.Frame();
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        store.Frame();
+        if (++frames % 300 == 0) {
+            state.PauseTiming();
+            Restock(scene);
+            KeepCustomers(scene, count);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["customers"] =
+        static_cast<double>(scene.FindAllActive<aisle::Customer>().size());
+}
+BENCHMARK(Customers)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
