@@ -83,17 +83,28 @@ void CustomersLine::Leave(CustomerLinePoint& point) {
 
 // From the front backwards each customer frees its place before the one behind claims it, so the
 // queue moves up by exactly one place. A place whose customer is gone is freed rather than kept
-// taken by nobody, which would hold up everyone behind it for good.
+// taken by nobody, and the customers behind it move up into it as well: each one walks on while
+// the place in front of it is free, so nobody waits behind an empty place.
 void CustomersLine::MoveUpFrom(int first) {
     for (const Handle<CustomerLinePoint>& handle : linePoints) {
         CustomerLinePoint* point = handle.Get();
         if (point == nullptr || point->ID() < first || !point->IsOccupied()) {
             continue;
         }
-        if (Customer* customer = point->Customer()) {
-            customer->ChangeOrderInLine();
-        } else {
+        Customer* customer = point->Customer();
+        if (customer == nullptr) {
             point->Free();
+            continue;
+        }
+        while (CustomerLinePoint* held = customer->LinePoint()) {
+            const CustomerLinePoint* ahead = GetNextLinePoint(held->ID());
+            if (ahead == nullptr || ahead->IsOccupied()) {
+                break;
+            }
+            customer->ChangeOrderInLine();
+            if (customer->LinePoint() == held) {
+                break;
+            }
         }
     }
 }
