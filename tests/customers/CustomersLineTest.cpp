@@ -116,10 +116,9 @@ TEST_F(CustomersLineTest, TheCustomerBehindHandsOverItsProductsOnlyAtTheRegister
     EXPECT_TRUE(In(shopper, waitInLine.get()));
 }
 
-// Walkers stop some 0.3 m short of a point close behind a customer who stands (the crowd's
-// avoidance brakes them), so this customer never arrives at place 1; enable once walkers close in.
-TEST_F(CustomersLineTest,
-       DISABLED_ACustomerReachingPlaceOneBehindAWaitingOneWaitsFacingTheRegister) {
+// The crowd's avoidance would brake a walker some 0.3 m short of a point close behind a customer
+// who stands; on the last stretch it steers round no one, so it arrives at place 1 and waits.
+TEST_F(CustomersLineTest, ACustomerReachingPlaceOneBehindAWaitingOneWaitsFacingTheRegister) {
     Open();
     GameObject& a = ToQueue(spawnPositions[0]);
     ASSERT_TRUE(RunUntil([&] { return In(a, waitInLine.get()); }, 5.0f));

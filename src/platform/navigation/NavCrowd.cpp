@@ -45,7 +45,11 @@ float Flat(const Vector3& a, const Vector3& b) {
     return glm::length(Vector2(a.x - b.x, a.z - b.z));
 }
 
-dtCrowdAgentParams ParamsOf(const NavMeshAgent::Settings& settings, float speed) {
+// Within this of the end of its walk an agent stops steering round the others: a walker making for
+// a place just behind one standing still (a queue) would otherwise be pushed off and stop short.
+constexpr float kArrivingDistance = 1.5f;
+
+dtCrowdAgentParams ParamsOf(const NavMeshAgent::Settings& settings, float speed, bool arriving) {
     dtCrowdAgentParams params{};
     params.radius = settings.radius;
     params.height = settings.height;
@@ -54,8 +58,10 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent::Settings& settings, float speed)
     params.collisionQueryRange = settings.radius * 12.0f;
     params.pathOptimizationRange = settings.radius * 30.0f;
     params.separationWeight = 2.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
-                         DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (!arriving) {
+        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    }
     params.obstacleAvoidanceType = 0;
     params.queryFilterType = 0;
     params.userData = nullptr;
@@ -151,6 +157,18 @@ void NavCrowd::Update(float seconds) {
     if (!attached || walking == 0 || !(seconds > 0.0f)) {
         return;
     }
+    for (const Handle<NavMeshAgent>& member : members) {
+        NavMeshAgent& agent = *member.Get();
+        if (agent.crowdIndex < 0) {
+            continue;
+        }
+        const bool arriving = agent.hasDestination && !agent.stopped &&
+                              DistanceToEnd(*crowd->getAgent(agent.crowdIndex)) < kArrivingDistance;
+        if (arriving != agent.arriving) {
+            agent.arriving = arriving;
+            ApplyParams(agent);
+        }
+    }
     crowd->update(seconds, nullptr);
     for (const Handle<NavMeshAgent>& member : members) {
         NavMeshAgent& agent = *member.Get();
@@ -239,7 +257,8 @@ void NavCrowd::ResetTarget(NavMeshAgent& agent) {
 
 void NavCrowd::ApplyParams(NavMeshAgent& agent) {
     if (agent.crowdIndex >= 0) {
-        const dtCrowdAgentParams params = ParamsOf(agent.settings, agent.allowedSpeed);
+        const dtCrowdAgentParams params =
+            ParamsOf(agent.settings, agent.allowedSpeed, agent.arriving);
         crowd->updateAgentParameters(agent.crowdIndex, &params);
     }
 }
@@ -327,7 +346,7 @@ bool NavCrowd::Place(NavMeshAgent& agent, const Vector3& position, bool quiet) {
                      object.Name());
     }
     agent.allowedSpeed = agent.settings.speed;
-    const dtCrowdAgentParams params = ParamsOf(agent.settings, agent.allowedSpeed);
+    const dtCrowdAgentParams params = ParamsOf(agent.settings, agent.allowedSpeed, agent.arriving);
     const int index = crowd->addAgent(Floats(nearest), &params);
     if (index < 0) {
         if (!warnedFull) {

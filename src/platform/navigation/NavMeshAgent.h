@@ -88,6 +88,7 @@ private:
     bool arrived = false;
     bool unreachable = false;  // no mesh point near the destination
     bool stopped = false;
+    bool arriving = false;  // on the last stretch, steering round no one
     bool warnedOffMesh = false;
     int crowdIndex = -1;        // its agent in the crowd, while it walks on the mesh
     int memberSlot = -1;        // its place in the crowd's list of members
