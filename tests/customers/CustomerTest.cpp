@@ -390,7 +390,9 @@ TEST_F(StuckCustomerTest, AStuckCustomerGivesUpItsQueuePlaceAndTheOneBehindMoves
     EXPECT_TRUE(exit == exitPositions[0] || exit == exitPositions[1]);
     Frame();
     EXPECT_TRUE(In(stuck, goOutStore.get()));
-    EXPECT_TRUE(In(behind, walkToCash.get()));
+    // On its way to place 1, or already there.
+    EXPECT_TRUE(In(behind, walkToCash.get()) || In(behind, waitInLine.get()));
+    EXPECT_EQ(PlaceOf(behind), 1);
     EXPECT_TRUE(In(first, waitInLine.get()));
     EXPECT_EQ(PlaceOf(first), 0);
     EXPECT_EQ(MoveOf(first).Destination(), Vector3(0.0f));
