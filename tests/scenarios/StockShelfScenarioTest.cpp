@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <random>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "support/GameProcess.h"
 #include "support/SaveFile.h"
@@ -95,6 +99,36 @@ TEST(StockShelfScenario, TheFlourBoxEndsUpOnTheShelfAndStaysThere) {
     ASSERT_TRUE(again);
     EXPECT_EQ(CountSlots(*again), 12);
     EXPECT_EQ(again->at("money").text, "50.0");
+}
+
+// The next run of that store: its first customer takes some flour, and the player serves it at
+// the register with exact change. The sale is booked in whole cents, every flour pack at its
+// price to the cent.
+TEST(ServeCustomerScenario, TheFirstCustomerIsServedAndTheMoneyGrowsByTheSaleToTheCent) {
+    testing::TemporaryFolder save("serve-customer");
+    ASSERT_EQ(GameProcess::Run(save, StockShelf()), 0);
+    ASSERT_EQ(
+        GameProcess::Run(save, {"--input", testing::ScenarioFile("serve-customer.txt").string()}),
+        0);
+    auto rows = ReadSaveFile(save.Path() / "save.db");
+    ASSERT_TRUE(rows);
+    const int sold = 12 - CountSlots(*rows);
+    EXPECT_GE(sold, 1);
+    ExpectFillPositionsMatchSlots(*rows);
+    constexpr long kFlourCents = 210;  // 1.50 at a margin of 1.4
+    const long money = std::lround(std::stod(rows->at("money").text) * 100.0);
+    EXPECT_EQ(money, 5000 + sold * kFlourCents);
+
+    std::ifstream analytics(save.Path() / "analytics.jsonl");
+    std::vector<std::string> events;
+    for (std::string line; std::getline(analytics, line);) {
+        events.push_back(line);
+    }
+    auto count = [&](const std::string& event) {
+        return std::count(events.begin(), events.end(), "{\"event\":\"" + event + "\"}");
+    };
+    EXPECT_EQ(count("take_money"), 1);
+    EXPECT_EQ(count("Purchase"), 1);
 }
 
 TEST(StockShelfScenario, AKilledRunLeavesASaveThatOpensWithMatchingStock) {
