@@ -2,12 +2,14 @@
 // it to a shelf and stock it one product at a time; then the same run killed at random moments,
 // as a phone kills a game, after which the store must open with its stock and money intact.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 #include <string>
@@ -129,6 +131,45 @@ TEST(ServeCustomerScenario, TheFirstCustomerIsServedAndTheMoneyGrowsByTheSaleToT
     };
     EXPECT_EQ(count("take_money"), 1);
     EXPECT_EQ(count("Purchase"), 1);
+}
+
+// A saved game with $100: a shelving box and a box of flour bought at the computer, the unit
+// built inside the store and stocked from the box. The layout holds one more unit, the money is
+// lower by exactly the two prices, and the next start finds the unit and its stock as left.
+TEST(BuildUnitScenario, AUnitBoughtBuiltAndStockedIsThereAtTheNextStart) {
+    testing::TemporaryFolder save("build-unit");
+    ASSERT_EQ(GameProcess::Run(save, {"--frames", "3"}), 0);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((save.Path() / "save.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "UPDATE save SET value = 100.0 WHERE key = 'money'", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ASSERT_EQ(GameProcess::Run(save, {"--input", testing::ScenarioFile("build-unit.txt").string()}),
+              0);
+    auto check = [&] {
+        auto rows = ReadSaveFile(save.Path() / "save.db");
+        ASSERT_TRUE(rows);
+        const auto layout = nlohmann::json::parse(rows->at("saved_construction_info_list").text);
+        ASSERT_EQ(layout.size(), 2u);
+        EXPECT_EQ(layout[1]["ID"], 1);
+        constexpr long kShelvingCents = 4000;
+        constexpr long kFlourBoxCents = 1800;
+        EXPECT_EQ(std::lround(std::stod(rows->at("money").text) * 100.0),
+                  10000 - kShelvingCents - kFlourBoxCents);
+        // The new unit's shelves are 6 to 11; its first shelf holds the twelve packs.
+        int stocked = 0;
+        for (const auto& [key, value] : *rows) {
+            stocked += key.rfind("placed_product_6_", 0) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(stocked, 12);
+        ExpectFillPositionsMatchSlots(*rows);
+    };
+    check();
+    ASSERT_EQ(GameProcess::Run(save, {"--frames", "30"}), 0);
+    check();
 }
 
 TEST(StockShelfScenario, AKilledRunLeavesASaveThatOpensWithMatchingStock) {
