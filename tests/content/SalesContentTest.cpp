@@ -24,6 +24,7 @@
 #include "content/PlayedStoreFixture.h"
 #include "content/RegisterContent.h"
 #include "content/Templates.h"
+#include "customers/CharacterBaseState.h"
 #include "customers/CharacterStateMachine.h"
 #include "customers/Customer.h"
 #include "customers/CustomerLinePoint.h"
@@ -137,6 +138,27 @@ protected:
     static bool Shown(const Handle<UIText>& text) { return text->Owner().ActiveInHierarchy(); }
     static bool Shown(const Handle<UIButton>& button) {
         return button->Owner().ActiveInHierarchy();
+    }
+
+    // Serves the customer at the register through the game's own calls: every product scanned,
+    // the money taken, the change counted out largest note first and confirmed.
+    void ServeFront() {
+        for (Product* product : BeltProducts()) {
+            product->Interact();
+        }
+        Frames(40);
+        Customer* front = Checkout().Customer();
+        ASSERT_NE(front, nullptr);
+        front->Owner().GetComponentInChildren<CustomerPickMoneyTrigger>()->Interact();
+        std::vector<Handle<ChangeMoneyButton>> buttons = Hud().ChangeUI->ChangeMoneyButtons();
+        std::reverse(buttons.begin(), buttons.end());
+        for (const Handle<ChangeMoneyButton>& button : buttons) {
+            while (Checkout().GivingChange() + button->Denomination()->moneyAmount <=
+                   Checkout().Change() + 0.001f) {
+                button->Tap();
+            }
+        }
+        ASSERT_TRUE(scene->FindByName("Confirm Button")->GetComponent<UIButtonControl>()->Click());
     }
 
     std::vector<Product*> BeltProducts() const {
@@ -414,6 +436,60 @@ TEST_F(SalesContentTest, AShopperIsServedWithClicksThroughTheRegistersView) {
     EXPECT_TRUE(RunUntil([&] { return !customer; }, 60.0f)) << "never left";
     EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 0);
     EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);
+}
+
+// Shoppers fill the queue's places in order and each stands on its own, facing the register;
+// each sale moves the queue up, and the shopper that reaches the register hands its products over.
+TEST_F(SalesContentTest, ShoppersQueueInOrderAndMoveUpAtEachSale) {
+    Unit().SetRandomProducts();
+    CustomerSpawner& spawner = *Store().CustomerSpawner();
+    const auto& places = Store().CustomersLine()->LinePoints();
+    std::vector<Handle<Customer>> shoppers;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        shoppers.emplace_back(*spawner.SpawnTestCustomer()->GetComponent<Customer>());
+        Frames(60 * 4);
+    }
+    auto standingAt = [&](std::size_t place) {
+        const Customer* there = places[place]->Customer();
+        return places[place]->IsOccupied() && there != nullptr &&
+               glm::distance(there->Owner().Position(), places[place]->Owner().Position()) <=
+                   0.2f &&
+               there->Owner().GetComponent<CharacterStateMachine>()->CurrentState()->StateType() ==
+                   CharacterStateType::Wait_In_Line;
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                if (!standingAt(i)) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        90.0f))
+        << "the queue never filled";
+    EXPECT_TRUE(Store().CustomersLine()->IsLineToLong());
+    EXPECT_EQ(Checkout().Customer(), places[0]->Customer());
+    // Those behind face the register, once they have turned to it.
+    Frames(60);
+    const Vector3 target = Checkout().LookAtTarget()->Position();
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        const GameObject& body = places[i]->Customer()->Owner();
+        Vector3 to = target - body.Position();
+        to.y = 0.0f;
+        EXPECT_GT(glm::dot(glm::normalize(to), body.Forward()), 0.98f) << i;
+    }
+
+    const Customer* second = places[1]->Customer();
+    ServeFront();
+    ASSERT_TRUE(RunUntil([&] { return Checkout().Customer() == second && standingAt(0); }, 20.0f))
+        << "the queue did not move up";
+    EXPECT_FALSE(BeltProducts().empty());
+    for (std::size_t i = 0; i + 1 < places.size(); ++i) {
+        EXPECT_TRUE(standingAt(i)) << i;
+    }
+    EXPECT_FALSE(places.back()->IsOccupied());
+    EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 0);
 }
 
 // In the register's view the change panel, at the screen's bottom, covers none of the belt, the

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -48,7 +49,11 @@ namespace aisle {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr double kTradeSeconds = 2.0 * 60.0 * 60.0;
+// Two hours; AISLE_SOAK_MINUTES sets a shorter trade for a quick look.
+double TradeSeconds() {
+    const char* minutes = std::getenv("AISLE_SOAK_MINUTES");
+    return minutes != nullptr ? std::atof(minutes) * 60.0 : 2.0 * 60.0 * 60.0;
+}
 constexpr double kRestockEverySeconds = 20.0;
 // Longer than any visit can take while the cashier serves at once.
 constexpr double kStuckSeconds = 15.0 * 60.0;
@@ -198,9 +203,12 @@ protected:
             const_cast<ChangeMoneyButton*>(best)->Tap();
             return;
         }
-        salesCents += Cents(machine->TotalPrice());
-        ++sales;
+        const long total = Cents(machine->TotalPrice());
+        const int booked = machine->ClientNum();
         ASSERT_TRUE(panel->ConfirmButton()->Click());
+        ASSERT_EQ(machine->ClientNum(), booked + 1) << "the exact change was refused";
+        salesCents += total;
+        ++sales;
     }
 
     void WatchCustomers() {
@@ -223,7 +231,8 @@ TEST_F(SoakRun, TwoHoursOfTradeLeaveNoCustomerStuckAndTheMoneyToTheCent) {
     const long moneyAtStart = Cents(Supermarket::Instance()->Money());
     const double begun = Now();
     double nextRestock = begun + kRestockEverySeconds;
-    while (Now() - begun < kTradeSeconds) {
+    const double trade = TradeSeconds();
+    while (Now() - begun < trade) {
         Frame();
         Serve();
         WatchCustomers();

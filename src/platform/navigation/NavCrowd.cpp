@@ -58,9 +58,13 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent::Settings& settings, float speed,
     params.collisionQueryRange = settings.radius * 12.0f;
     params.pathOptimizationRange = settings.radius * 30.0f;
     params.separationWeight = 2.0f;
+    // No separation: it pushes a walker away from anyone standing within the query range, so
+    // one sent to a place beside somebody standing still (the next place in a queue) hovers off
+    // it for good. Avoidance keeps walkers from walking into each other, but not on the last
+    // stretch, where it would brake a walker short of a place close behind someone standing.
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (!arriving) {
-        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     }
     params.obstacleAvoidanceType = 0;
     params.queryFilterType = 0;

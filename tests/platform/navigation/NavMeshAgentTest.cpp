@@ -226,6 +226,22 @@ TEST_F(NavMeshAgentTest, TwoAgentsSentToOneSpotDoNotEndUpInIt) {
     EXPECT_LT(Flat(second.Position(), spot), 1.5f);
 }
 
+// A queue: each walker sent to its own place 0.8 m behind the one before, where that one already
+// stands, gets there.
+TEST_F(NavMeshAgentTest, WalkersSentToPlacesBesideOthersStandingStillReachThem) {
+    std::vector<NavMeshAgent*> line;
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 place{-3.0f - 0.8f * static_cast<float>(i), 0.0f, -4.0f};
+        GameObject& walker = AddWalker(scene, "customer", {-5.0f, 0.0f, 5.0f + i});
+        line.push_back(walker.GetComponent<NavMeshAgent>());
+        ASSERT_TRUE(line.back()->SetDestination(place));
+        EXPECT_GT(RunUntil(
+                      scene, [&] { return Flat(walker.Position(), place) <= 0.1f; }, 60 * 20),
+                  0)
+            << i;
+    }
+}
+
 TEST_F(NavMeshAgentTest, AnAgentOffTheMeshIsPutOnItWithOneWarning) {
     ScopedLogCapture log;
     GameObject& walker = AddWalker(scene, "customer", {-5.0f, 1.2f, -5.0f});
