@@ -62,7 +62,11 @@ long Cents(float dollars) {
     return std::lround(static_cast<double>(dollars) * 100.0);
 }
 
+// The store's own objects: customers come and go, and the trade starts with one already in.
 std::size_t CountObjects(const GameObject& object) {
+    if (object.GetComponent<Customer>() != nullptr) {
+        return 0;
+    }
     std::size_t count = 1;
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         count += CountObjects(object.Child(i));
@@ -228,6 +232,7 @@ TEST_F(SoakRun, TwoHoursOfTradeLeaveNoCustomerStuckAndTheMoneyToTheCent) {
     Frame();
     Restock();
     const std::size_t objectsAtStart = ObjectsInScene();
+
     const long moneyAtStart = Cents(Supermarket::Instance()->Money());
     const double begun = Now();
     double nextRestock = begun + kRestockEverySeconds;
@@ -254,7 +259,7 @@ TEST_F(SoakRun, TwoHoursOfTradeLeaveNoCustomerStuckAndTheMoneyToTheCent) {
     }
     Restock();
 
-    EXPECT_GT(sales, 100);
+    EXPECT_GT(static_cast<double>(sales), trade / 60.0);  // more than one sale a minute
     EXPECT_TRUE(scene->FindAllActive<Customer>().empty());
     EXPECT_LT(longestVisit, kStuckSeconds);
     EXPECT_EQ(Cents(Supermarket::Instance()->Money()), moneyAtStart + salesCents);
