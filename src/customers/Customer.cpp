@@ -249,6 +249,13 @@ void Customer::ClearLinePoint() {
 }
 
 void Customer::GiveUp() {
+    // A customer whose products are on the belt is being served, however long it took to get
+    // there: giving up now would let the next one put its products onto a sale under way.
+    Supermarket* store = Supermarket::Instance(GetScene());
+    const CashMachine* register_ = store != nullptr ? store->CashMachine() : nullptr;
+    if (register_ != nullptr && register_->Customer() == this) {
+        return;
+    }
     if (gaveUp) {
         Disappear();
         return;

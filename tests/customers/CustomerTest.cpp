@@ -370,6 +370,19 @@ TEST_F(StuckCustomerTest, AfterThreeMinutesInAWalkACustomerIsSentOutAndThenRemov
     EXPECT_EQ(Logged("has been in Go_Out_Store for 180 s and is sent out"), 1);
 }
 
+// The customer being served never gives up: the next one would put its products onto the sale.
+TEST_F(StuckCustomerTest, TheCustomerAtTheRegisterIsNotSentOut) {
+    Open();
+    GameObject& first = ToQueue(spawnPositions[0]);
+    ASSERT_TRUE(RunUntil([&] { return In(first, waitInLine.get()); }, 6.0f));
+    ASSERT_EQ(cash->Customer(), &CustomerOf(first));
+    CustomerOf(first).GiveUp();
+    Frame();
+    EXPECT_EQ(PlaceOf(first), 0);
+    EXPECT_TRUE(In(first, waitInLine.get()));
+    EXPECT_EQ(cash->Customer(), &CustomerOf(first));
+}
+
 TEST_F(StuckCustomerTest, AStuckCustomerGivesUpItsQueuePlaceAndTheOneBehindMovesUp) {
     Open();
     GameObject& first = ToQueue(spawnPositions[0]);

@@ -210,7 +210,10 @@ protected:
         const long total = Cents(machine->TotalPrice());
         const int booked = machine->ClientNum();
         ASSERT_TRUE(panel->ConfirmButton()->Click());
-        ASSERT_EQ(machine->ClientNum(), booked + 1) << "the exact change was refused";
+        ASSERT_EQ(machine->ClientNum(), booked + 1)
+            << "the exact change was refused: change " << machine->Change() << ", given "
+            << machine->GivingChange() << ", received " << machine->ReceivedMoney() << ", total "
+            << machine->TotalPrice() << ", on the belt " << machine->ProductsOnLineCount();
         salesCents += total;
         ++sales;
     }
