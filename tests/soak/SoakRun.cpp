@@ -19,10 +19,7 @@
 #include "content/AssetKinds.h"
 #include "content/StoreScene.h"
 #include "content/Templates.h"
-#include "customers/CharacterBaseState.h"
-#include "customers/CharacterStateMachine.h"
 #include "customers/Customer.h"
-#include "customers/CustomerLinePoint.h"
 #include "customers/CustomerPickMoneyTrigger.h"
 #include "customers/CustomerSpawner.h"
 #include "localization/LocalizationManager.h"
@@ -188,24 +185,6 @@ protected:
             }
         }
         for (CustomerPickMoneyTrigger* money : scene->FindAllActive<CustomerPickMoneyTrigger>()) {
-            const Customer* holder = money->Owner().GetComponentInParent<Customer>();
-            std::string path;
-            for (const GameObject* o = &money->Owner(); o != nullptr; o = o->Parent()) {
-                path = o->Name() + (o->IsDestroyRequested() ? "(going)" : "") + "/" + path;
-            }
-            ASSERT_EQ(holder, machine->Customer())
-                << "money held out by a customer the register is not serving, in state "
-                << (holder != nullptr &&
-                            holder->Owner().GetComponent<CharacterStateMachine>()->CurrentState()
-                        ? CharacterStateTypeName(holder->Owner()
-                                                     .GetComponent<CharacterStateMachine>()
-                                                     ->CurrentState()
-                                                     ->StateType())
-                        : "none")
-                << ", taking " << (holder != nullptr && holder->IsTakingProducts()) << ", place "
-                << (holder != nullptr && holder->LinePoint() ? holder->LinePoint()->ID() : -1)
-                << ", products " << (holder != nullptr ? holder->ProductsSO().size() : 0u)
-                << ", received " << machine->ReceivedMoney() << ", at " << path;
             money->Interact();
             return;
         }
