@@ -9,9 +9,13 @@
 namespace aisle {
 namespace {
 
-void TakeMoney(Scene& scene) {
+// Only the money of the customer the register serves is taken: a customer just come in holds out
+// an area that its start has not hidden yet, and a press on it would otherwise open a payment with
+// no sale, or take a second payment in the middle of one.
+void TakeMoney(Scene& scene, const Customer* holder) {
     Supermarket* store = Supermarket::Instance(scene);
-    if (CashMachine* register_ = store != nullptr ? store->CashMachine() : nullptr) {
+    CashMachine* register_ = store != nullptr ? store->CashMachine() : nullptr;
+    if (register_ != nullptr && holder != nullptr && register_->Customer() == holder) {
         register_->TakeMoney();
     }
 }
@@ -23,12 +27,12 @@ void CustomerPickMoneyTrigger::OnStarted() {
 }
 
 void CustomerPickMoneyTrigger::OnPointerPress() {
-    TakeMoney(GetScene());
+    TakeMoney(GetScene(), customer.Get());
 }
 
 void CustomerPickMoneyTrigger::Interact() {
     InteractableObject::Interact();
-    TakeMoney(GetScene());
+    TakeMoney(GetScene(), customer.Get());
 }
 
 void CustomerPickMoneyTrigger::Show() {

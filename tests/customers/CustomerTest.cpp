@@ -182,6 +182,25 @@ TEST_F(CustomerTest, WhileTakingTheCustomerTurnsTowardTheShelfItself) {
     EXPECT_GT(AngleBetween(shopper.Forward(), Vector3(toShelf.x, 0.0f, toShelf.z)), 20.0f);
 }
 
+// A customer just come in has not hidden its money area yet, and one the register does not serve
+// holds nothing out to take: pressing either opens no payment.
+TEST_F(CustomerTest, OnlyTheMoneyOfTheCustomerBeingServedIsTaken) {
+    Open();
+    int takes = 0;
+    auto counted = cash->OnMoneyTake.Subscribe([&] { ++takes; });
+    GameObject& newcomer = *SpawnAt(spawnPositions[0]);
+    CustomerPickMoneyTrigger& area = MoneyAreaOf(newcomer);
+    ASSERT_TRUE(area.Owner().ActiveInHierarchy());  // before the customer's start hides it
+    area.OnPointerPress();
+    area.Interact();
+    Frame();
+    area.Owner().SetActive(true);
+    area.OnPointerPress();
+    area.Interact();
+    EXPECT_EQ(takes, 0);
+    EXPECT_EQ(cash->ReceivedMoney(), 0.0f);
+}
+
 TEST_F(CustomerTest, TheMoneyIsTakenOnceHoweverQuicklyItIsPressedTwice) {
     Open();
     Stock(TheShelf(), 0, *productA, 2);
