@@ -74,10 +74,12 @@ std::size_t CountObjects(const GameObject& object) {
     return count;
 }
 
+// Errors, and the warning of a customer sent out because a step of its road never ended. Other
+// warnings are the trade's own (a customer who finds the queue full for a minute leaves).
 class CountingSink : public LogSink {
 public:
     void Write(LogLevel level, std::string_view text) override {
-        if (level != LogLevel::Information) {
+        if (level == LogLevel::Error || text.find("is sent out") != std::string_view::npos) {
             lines.emplace_back(text);
         }
     }
