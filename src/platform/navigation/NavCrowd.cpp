@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/navigation/DetourVectors.h"
 #include "platform/navigation/NavMeshAgent.h"
 
 namespace aisle {
@@ -33,13 +34,8 @@ constexpr int kMaxStraightPath = 256;
 
 const dtQueryFilter kWalkable;
 
-const float* Floats(const Vector3& v) {
-    return &v.x;
-}
-
-Vector3 ToVector(const float* v) {
-    return {v[0], v[1], v[2]};
-}
+using detour_vectors::Floats;
+using detour_vectors::ToVector;
 
 float Flat(const Vector3& a, const Vector3& b) {
     return glm::length(Vector2(a.x - b.x, a.z - b.z));

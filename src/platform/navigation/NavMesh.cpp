@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/navigation/DetourVectors.h"
 #include "platform/navigation/NavCrowd.h"
 #include "platform/navigation/NavMeshBuilder.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -36,13 +37,8 @@ constexpr float kPathReach = 2.0f;
 
 const dtQueryFilter kWalkable;
 
-const float* Floats(const Vector3& v) {
-    return &v.x;
-}
-
-Vector3 ToVector(const float* v) {
-    return {v[0], v[1], v[2]};
-}
+using detour_vectors::Floats;
+using detour_vectors::ToVector;
 
 int BitsFor(int count) {
     int bits = 0;
