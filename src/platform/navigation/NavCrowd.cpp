@@ -44,6 +44,8 @@ float Flat(const Vector3& a, const Vector3& b) {
 // Within this of the end of its walk an agent stops steering round the others: a walker making for
 // a place just behind one standing still (a queue) would otherwise be pushed off and stop short.
 constexpr float kArrivingDistance = 1.5f;
+// Detour finds no neighbours within this, so nobody pushes an arriving walker.
+constexpr float kArrivingQueryRange = 0.01f;
 
 dtCrowdAgentParams ParamsOf(const NavMeshAgent::Settings& settings, float speed, bool arriving) {
     dtCrowdAgentParams params{};
@@ -51,7 +53,10 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent::Settings& settings, float speed,
     params.height = settings.height;
     params.maxAcceleration = settings.acceleration;
     params.maxSpeed = speed;
-    params.collisionQueryRange = settings.radius * 12.0f;
+    // On the last stretch a walker is not pushed by the others either: two sent to one point
+    // (an exit on the lot, a shelf's customer point) would otherwise push each other round it
+    // for good, neither ever close enough to count as there.
+    params.collisionQueryRange = arriving ? kArrivingQueryRange : settings.radius * 12.0f;
     params.pathOptimizationRange = settings.radius * 30.0f;
     params.separationWeight = 2.0f;
     // No separation: it pushes a walker away from anyone standing within the query range, so

@@ -212,18 +212,19 @@ TEST_F(NavMeshAgentTest, AgentsDestroyedOnTheWayLeaveTheCrowd) {
     EXPECT_EQ(crowd.AgentCount(), 1);
 }
 
-TEST_F(NavMeshAgentTest, TwoAgentsSentToOneSpotDoNotEndUpInIt) {
-    GameObject& first = AddWalker(scene, "first", {-6.0f, 0.0f, -6.0f}, {.stoppingDistance = 0.3f});
+// Two sent to one point (two customers leaving by one exit) both get there: pushing each other
+// round it, neither would ever come close enough to count as arrived.
+TEST_F(NavMeshAgentTest, TwoAgentsSentToOneSpotBothReachIt) {
+    GameObject& first = AddWalker(scene, "first", {-6.0f, 0.0f, -6.0f}, {.stoppingDistance = 0.1f});
     GameObject& second =
-        AddWalker(scene, "second", {-6.0f, 0.0f, 6.0f}, {.stoppingDistance = 0.3f});
+        AddWalker(scene, "second", {-6.0f, 0.0f, 6.0f}, {.stoppingDistance = 0.1f});
     const Vector3 spot{-3.0f, 0.0f, 0.0f};
     first.GetComponent<NavMeshAgent>()->SetDestination(spot);
     second.GetComponent<NavMeshAgent>()->SetDestination(spot);
     RunUntil(
         scene, [] { return false; }, 60 * 8);
-    EXPECT_GE(Flat(first.Position(), second.Position()), 0.5f);
-    EXPECT_LT(Flat(first.Position(), spot), 1.5f);
-    EXPECT_LT(Flat(second.Position(), spot), 1.5f);
+    EXPECT_LE(Flat(first.Position(), spot), 0.2f);
+    EXPECT_LE(Flat(second.Position(), spot), 0.2f);
 }
 
 // A queue: each walker sent to its own place 0.8 m behind the one before, where that one already
