@@ -40,7 +40,7 @@ public:
         std::filesystem::path localSettingsFile;
     };
 
-    LoaderCSV() = default;
+    LoaderCSV() : LoaderCSV(Settings{}) {}
     explicit LoaderCSV(Settings settings);
 
     static std::filesystem::path DefaultLocalSettingsFile();
