@@ -26,6 +26,7 @@
 #include "platform/render/Window.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Application.h"
+#include "platform/services/HttpClient.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/SaveStore.h"
 #include "platform/services/SdlUrlOpener.h"
@@ -150,6 +151,9 @@ int FrameLoop::Run(const Options& options) {
     scene.SetService(std::make_shared<AudioClips>(AssetsRoot() / "Audio"));
     if (window) {
         scene.SetService<UrlOpener>(std::make_shared<SdlUrlOpener>());
+        // Headless runs keep the client that reaches 127.0.0.1 alone.
+        scene.SetService(
+            std::make_shared<HttpClient>(HttpClient::Settings{.networkAllowed = true}));
         // Headless runs keep the silent device, which never opens a sound card.
         scene.SetService<AudioDevice>(OpenAlAudioDevice::Create(scene));
     }

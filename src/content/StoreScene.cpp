@@ -19,6 +19,7 @@
 #include "content/Templates.h"
 #include "customers/CustomerSpawner.h"
 #include "customers/CustomersLine.h"
+#include "localization/LoaderCSV.h"
 #include "localization/TextLocalization.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClips.h"
@@ -98,6 +99,8 @@ void BuildManagers(Scene& scene) {
     scene.CreateObject("InputManager").AddComponent<InputManager>();
     scene.CreateObject("AnalyticManager").AddComponent<AnalyticManager>();
     BuildAudio(scene);
+    // The translators' import: it runs only inside the editor, with the studio's own access.
+    scene.CreateObject("LoaderCSV").AddComponent<LoaderCSV>(LoaderCSV::Settings{});
 }
 
 void BuildShell(Scene& scene) {

@@ -1,6 +1,7 @@
 #include "localization/LocalizationManager.h"
 
 #include "localization/PlayerData.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Locale.h"
@@ -52,11 +53,24 @@ void LocalizationManager::ForceLoadData() {
     }
 }
 
-void LocalizationManager::UpdateLocalizationData(LocalizationData data) {
-    _data = std::move(data);
-    if (resources) {
-        resources->Write(kResourceName, _data->ToJson());
+bool LocalizationManager::UpdateLocalizationData(LocalizationData data) {
+    if (!resources) {
+        Log::Error("The translation table cannot be written: no text resources are bound");
+        return false;
     }
+    return UpdateLocalizationData(std::move(data), resources->PathOf(kResourceName));
+}
+
+bool LocalizationManager::UpdateLocalizationData(LocalizationData data,
+                                                 const std::filesystem::path& file) {
+    std::string error;
+    if (!WriteFileAtomically(file, data.ToJson(), error)) {
+        Log::Error("The translation table was not written to {}: {}; the table in use is unchanged",
+                   file.string(), error);
+        return false;
+    }
+    _data = std::move(data);
+    return true;
 }
 
 const std::vector<TextItem>& LocalizationManager::LocalizationItems() {

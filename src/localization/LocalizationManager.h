@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +30,12 @@ public:
     // Reads the table from the resource now. A missing or malformed resource logs one error and
     // leaves an empty table, so every text is empty rather than the game stopping.
     static void ForceLoadData();
-    // Puts a new table in use and writes it over the resource.
-    static void UpdateLocalizationData(LocalizationData data);
+    // Writes a new table over the resource, then puts it in use. False, with an error, when it
+    // cannot be written: the table in use and the file stay as they were, so the game never shows
+    // texts the next build would not ship.
+    static bool UpdateLocalizationData(LocalizationData data);
+    // The same, over the table file at `file` (through a temporary file and a rename).
+    static bool UpdateLocalizationData(LocalizationData data, const std::filesystem::path& file);
     static const std::vector<TextItem>& LocalizationItems();
 
     // Uses the scene's text resources, locale and preferences (the player's choice, through
