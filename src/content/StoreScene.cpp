@@ -7,6 +7,7 @@
 #include "audio/AudioManager.h"
 #include "audio/SoundNames.h"
 #include "checkout/CashMachine.h"
+#include "content/AdsContent.h"
 #include "content/CheckoutTemplates.h"
 #include "content/ComputerContent.h"
 #include "content/ContentCheck.h"
@@ -98,6 +99,7 @@ void BuildManagers(Scene& scene) {
     scene.CreateObject("InputManager").AddComponent<InputManager>();
     scene.CreateObject("AnalyticManager").AddComponent<AnalyticManager>();
     BuildAudio(scene);
+    AdsContent::Build(scene);
 }
 
 void BuildShell(Scene& scene) {
