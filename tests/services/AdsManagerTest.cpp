@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,10 @@ struct RevenueCase {
     const char* precision;
 };
 
+void PrintTo(const RevenueCase& c, std::ostream* os) {
+    *os << AdPriceAccuracyName(c.accuracy);
+}
+
 class AdsRevenueTest : public testing::AdsFixture,
                        public ::testing::WithParamInterface<RevenueCase> {};
 
@@ -252,7 +257,10 @@ TEST_P(AdsRevenueTest, AnImpressionReportsItsRevenueOnlyWhenItsPriceIsDisclosed)
 INSTANTIATE_TEST_SUITE_P(Accuracies, AdsRevenueTest,
                          ::testing::Values(RevenueCase{AdPriceAccuracy::Undisclosed, false, ""},
                                            RevenueCase{AdPriceAccuracy::Floor, true, "Floor"},
-                                           RevenueCase{AdPriceAccuracy::Bid, true, "Bid"}));
+                                           RevenueCase{AdPriceAccuracy::Bid, true, "Bid"}),
+                         [](const ::testing::TestParamInfo<RevenueCase>& param) {
+                             return std::string(AdPriceAccuracyName(param.param.accuracy));
+                         });
 
 TEST_F(AdsManagerTest, ATimerDelayOfNothingOrLessIsTheDefaultWithAWarning) {
     for (float delay : {0.0f, -30.0f, std::nanf("")}) {
