@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "content/AdsContent.h"
 #include "content/AssetKinds.h"
 #include "content/StoreScene.h"
 #include "content/Templates.h"
@@ -24,6 +25,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Window.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Application.h"
 #include "platform/services/HttpClient.h"
@@ -149,6 +151,10 @@ int FrameLoop::Run(const Options& options) {
     scene.SetService(std::make_shared<SaveStore>(saveDir));
     scene.SetService(std::make_shared<TextResources>(AssetsRoot()));
     scene.SetService(std::make_shared<AudioClips>(AssetsRoot() / "Audio"));
+    // Headless there is no screen to show an ad on: that network never fills, so every request
+    // finds no ad, and a script plays as it was recorded.
+    scene.SetService(std::make_shared<AdNetwork>(
+        scene, window ? AdsContent::NetworkSettings() : AdNetwork::Settings{}));
     if (window) {
         scene.SetService<UrlOpener>(std::make_shared<SdlUrlOpener>());
         // Headless runs keep the client that reaches 127.0.0.1 alone.

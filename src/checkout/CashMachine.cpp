@@ -23,6 +23,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/Player.h"
+#include "services/AdsManager.h"
 #include "services/AnalyticEvents.h"
 #include "services/AnalyticManager.h"
 #include "store/Product.h"
@@ -418,7 +419,9 @@ void CashMachine::ConfirmChange() {
     }
     Play(scene, sound_names::kPurchase);
     Report(scene, analytic_events::kPurchase);
-    // The interstitial after a sale is asked for here once the ads arrive.
+    if (AdsManager* ads = AdsManager::Instance(scene)) {
+        ads->ShowInterstitial(AdPlacement::Purchase, nullptr);
+    }
 }
 
 }  // namespace aisle

@@ -2,6 +2,8 @@
 
 #include "computer/ComputerMainScreen.h"
 #include "computer/ComputerMarketScreen.h"
+#include "platform/core/Scene.h"
+#include "services/AdsManager.h"
 
 namespace aisle {
 
@@ -18,9 +20,9 @@ void ComputerPanel::OnActivated() {
 
 void ComputerPanel::Hide() {
     UIElement::Hide();
-    // Ad request on closing: the ads manager's ShowInterstitial(AdPlacement::ComputerPanelClose,
-    // no requester) is called here, at every closing, once the ads manager is in the game; until
-    // then closing asks for nothing.
+    if (AdsManager* ads = AdsManager::Instance(GetScene())) {
+        ads->ShowInterstitial(AdPlacement::ComputerPanelClose, nullptr);
+    }
 }
 
 }  // namespace aisle

@@ -113,4 +113,10 @@ inline const Color kHudWarning = Color::FromBytes(176, 48, 40, 230);
 inline const Color kCoinButton = Color::FromBytes(214, 218, 224);
 inline const Color kNoteButton = Color::FromBytes(200, 228, 196);
 
+// The ad overlay: a shade over the store and the ad's card.
+inline const Color kAdShade = Color::FromBytes(8, 10, 14, 200);
+inline const Color kAdCard = Color::FromBytes(252, 250, 244);
+inline const Color kAdBanner = Color::FromBytes(232, 96, 60);
+inline const Color kAdTag = Color::FromBytes(120, 124, 132);
+
 }  // namespace aisle::palette

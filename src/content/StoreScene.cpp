@@ -7,6 +7,7 @@
 #include "audio/AudioManager.h"
 #include "audio/SoundNames.h"
 #include "checkout/CashMachine.h"
+#include "content/AdsContent.h"
 #include "content/CheckoutTemplates.h"
 #include "content/ComputerContent.h"
 #include "content/ContentCheck.h"
@@ -101,6 +102,7 @@ void BuildManagers(Scene& scene) {
     BuildAudio(scene);
     // The translators' import: it runs only inside the editor, with the studio's own access.
     scene.CreateObject("LoaderCSV").AddComponent<LoaderCSV>(LoaderCSV::Settings{});
+    AdsContent::Build(scene);
 }
 
 void BuildShell(Scene& scene) {

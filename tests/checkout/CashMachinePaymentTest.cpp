@@ -263,5 +263,29 @@ TEST_F(CashMachinePaymentTest, TheExactCountBooksTheSaleAndTheQueueMovesUp) {
     EXPECT_EQ(PiecesOnTray(), 0);
 }
 
+// The interstitial after a sale is asked for once the sale is booked and reported, and never for
+// a refused count.
+TEST_F(CashMachinePaymentTest, ABookedSaleAsksForThePurchaseInterstitialAfterReportingIt) {
+    const ProductSO* soap = AddProductType("soap", 9.7f, 1.0f);
+    variants = {10.0f};
+    Start();
+    Customer& shopper = ReadyToPay({soap});
+    TakeMoney(shopper);
+    Press(0.2f);
+    Confirm();
+    EXPECT_EQ(Reported("AdEvent"), 0);
+    Press(0.1f);
+    Confirm();
+    const auto& reports = scene->Service<Analytics>().Recorded();
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_EQ(reports[reports.size() - 2].name, "Purchase");
+    const AnalyticsReport& ad = reports.back();
+    EXPECT_EQ(ad.name, "AdEvent");
+    ASSERT_EQ(ad.parameters.size(), 3u);
+    EXPECT_EQ(std::get<std::string>(ad.parameters[1].value), "Purchase");
+    EXPECT_EQ(std::get<std::string>(ad.parameters[2].value), "Requested");
+    EXPECT_EQ(Reported("AdEvent"), 1);
+}
+
 }  // namespace
 }  // namespace aisle::testing

@@ -55,6 +55,7 @@
 #include "player/Game.h"
 #include "player/InputManager.h"
 #include "player/Player.h"
+#include "services/AdsManager.h"
 #include "services/AnalyticManager.h"
 #include "store/Product.h"
 #include "store/ProductSO.h"
@@ -413,6 +414,8 @@ private:
         }
         scene->CreateObject("Audio").AddComponent<AudioManager>(std::move(sounds));
         scene->CreateObject("Analytics").AddComponent<AnalyticManager>();
+        // Ads on the headless network, which never fills: every request is reported, none shown.
+        scene->CreateObject("AdsManager").AddComponent<AdsManager>();
     }
 
     void BuildHud() {

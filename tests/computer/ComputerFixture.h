@@ -42,6 +42,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
 #include "player/Game.h"
+#include "services/AdsManager.h"
 #include "services/AnalyticManager.h"
 #include "store/ProductSO.h"
 #include "store/StoreSaveKeys.h"
@@ -332,6 +333,8 @@ private:
         Scene::BuildScope scope(*scene);
         scene->CreateObject("Game").AddComponent<Game>(game);
         scene->CreateObject("Analytics").AddComponent<AnalyticManager>();
+        // Ads on the headless network, which never fills: every request is reported, none shown.
+        scene->CreateObject("AdsManager").AddComponent<AdsManager>();
         AudioManager::Settings sounds;
         for (const char* name : {sound_names::kDelivered, sound_names::kNotEnoughMoney}) {
             Sound sound;

@@ -71,6 +71,24 @@ TEST_F(ComputerPanelTest, EachOpeningShowsTheMainScreenAndLeavesTheMarketAsItWas
     EXPECT_FALSE(market->Owner().ActiveSelf());
 }
 
+// Every closing asks for the closing interstitial, whichever screen was open.
+TEST_F(ComputerPanelTest, EachClosingAsksForTheClosingInterstitial) {
+    Start();
+    computer->Interact();
+    panel->Hide();
+    computer->Interact();
+    OpenMarket();
+    panel->Hide();
+    int closingRequests = 0;
+    for (const AnalyticsReport& report : scene->Service<Analytics>().Recorded()) {
+        if (report.name == analytic_events::kAdEvent) {
+            EXPECT_EQ(std::get<std::string>(report.parameters.at(1).value), "ComputerPanelClose");
+            ++closingRequests;
+        }
+    }
+    EXPECT_EQ(closingRequests, 2);
+}
+
 TEST_F(ComputerPanelTest, OpeningAndClosingLeaveTheCursorAndTheControlsAlone) {
     for (const bool locked : {true, false}) {
         SCOPED_TRACE(locked ? "cursor locked" : "cursor free");

@@ -19,6 +19,9 @@ inline constexpr int kPhysics = 100;
 inline constexpr int kUi = 200;
 // A press that no screen button took goes into the world, through the poses physics just synced.
 inline constexpr int kPointer = 300;
+// The ad network's loads move on and what it has to tell the game arrives, after the frame's
+// presses, so an ad asked for by a click is answered in the same frame.
+inline constexpr int kAds = 350;
 // Sounds that finished, and volumes that changed this frame.
 inline constexpr int kAudio = 400;
 // Immediate text and boxes drawn this frame.

@@ -116,6 +116,9 @@ void Input::BeginFrame() {
 }
 
 void Input::PressKey(Key key) {
+    if (keysSpent[Index(key)]) {
+        return;
+    }
     if (!keysHeld[Index(key)]) {
         keysDown[Index(key)] = true;
     }
@@ -123,6 +126,10 @@ void Input::PressKey(Key key) {
 }
 
 void Input::ReleaseKey(Key key) {
+    if (keysSpent[Index(key)]) {
+        keysSpent[Index(key)] = false;
+        return;
+    }
     if (keysHeld[Index(key)]) {
         keysUp[Index(key)] = true;
     }
@@ -130,6 +137,9 @@ void Input::ReleaseKey(Key key) {
 }
 
 void Input::PressMouseButton(MouseButton button) {
+    if (buttonsSpent[Index(button)]) {
+        return;
+    }
     if (!buttonsHeld[Index(button)]) {
         buttonsDown[Index(button)] = true;
         if (button == MouseButton::Left && !cursorLocked) {
@@ -141,6 +151,10 @@ void Input::PressMouseButton(MouseButton button) {
 }
 
 void Input::ReleaseMouseButton(MouseButton button) {
+    if (buttonsSpent[Index(button)]) {
+        buttonsSpent[Index(button)] = false;
+        return;
+    }
     if (buttonsHeld[Index(button)]) {
         buttonsUp[Index(button)] = true;
         if (button == MouseButton::Left && mouseTouchActive) {
@@ -163,10 +177,14 @@ void Input::SetMousePosition(const Vector2& position) {
 }
 
 void Input::BeginTouch(int fingerId, const Vector2& position) {
+    std::erase(fingersSpent, fingerId);  // a new finger that took a lifted one's id
     fingers.push_back({Touch{fingerId, TouchPhase::Began, position, true}});
 }
 
 void Input::MoveTouch(int fingerId, const Vector2& position) {
+    if (std::find(fingersSpent.begin(), fingersSpent.end(), fingerId) != fingersSpent.end()) {
+        return;
+    }
     for (Finger& finger : fingers) {
         if (finger.touch.fingerId == fingerId) {
             finger.touch.position = position;
@@ -178,11 +196,34 @@ void Input::MoveTouch(int fingerId, const Vector2& position) {
 }
 
 void Input::EndTouch(int fingerId) {
+    if (std::erase(fingersSpent, fingerId) > 0) {
+        return;
+    }
     for (Finger& finger : fingers) {
         if (finger.touch.fingerId == fingerId) {
             finger.touch.phase = TouchPhase::Ended;
         }
     }
+}
+
+void Input::Swallow() {
+    keysSpent |= keysHeld;
+    keysHeld.reset();
+    keysDown.reset();
+    keysUp.reset();
+    buttonsSpent |= buttonsHeld;
+    buttonsHeld.reset();
+    buttonsDown.reset();
+    buttonsUp.reset();
+    mouseDelta = Vector2{0.0f};
+    mouseTouchActive = false;
+    for (const Finger& finger : fingers) {
+        const TouchPhase phase = finger.touch.phase;
+        if (phase != TouchPhase::Ended && phase != TouchPhase::Canceled) {
+            fingersSpent.push_back(finger.touch.fingerId);
+        }
+    }
+    fingers.clear();
 }
 
 void Input::SetAxisOverride(const std::string& name, float value) {

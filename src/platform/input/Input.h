@@ -78,6 +78,12 @@ public:
     // A scripted value added to a named axis until set again.
     void SetAxisOverride(const std::string& name, float value);
 
+    // --- taking the frame, by whatever covers the whole screen (an ad) ---
+    // Nobody after this hears what the devices did this frame: its presses, releases, motion and
+    // touches are forgotten, and every key, button and finger now down stays unheard until it is
+    // released, so the press that closed the ad is not also the game's, now or when it lifts.
+    void Swallow();
+
 private:
     static constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
     static constexpr std::size_t kButtonCount = static_cast<std::size_t>(MouseButton::Count);
@@ -88,6 +94,10 @@ private:
 
     std::bitset<kKeyCount> keysHeld, keysDown, keysUp;
     std::bitset<kButtonCount> buttonsHeld, buttonsDown, buttonsUp;
+    // Swallowed while down: unheard until released.
+    std::bitset<kKeyCount> keysSpent;
+    std::bitset<kButtonCount> buttonsSpent;
+    std::vector<int> fingersSpent;
     Vector2 mouseDelta{0.0f};
     Vector2 mousePosition{0.0f};
     struct Finger {
