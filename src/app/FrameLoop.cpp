@@ -182,10 +182,11 @@ int FrameLoop::Run(const Options& options) {
         float seconds = kHeadlessFrameTime;
         if (window) {
             const auto now = Clock::now();
-            // A script says what happens at which frame: it plays in frames of the headless
-            // length in a window too, so a walk ends where it ends headless, however slowly the
-            // frames are drawn.
-            if (options.inputFile.empty()) {
+            // A script says what happens at which frame, and a screenshot what is on screen at
+            // a frame: both play in frames of the headless length in a window too, so a walk
+            // ends where it ends headless and the picture shows the same moment, however slowly
+            // the frames are drawn.
+            if (options.inputFile.empty() && options.screenshotFile.empty()) {
                 seconds = std::chrono::duration<float>(now - last).count();
             }
             last = now;
