@@ -20,6 +20,9 @@ void LightOptimize::OnStarted() {
 }
 
 void LightOptimize::OnUpdate() {
+    if (IsDestroyRequested()) {
+        return;  // it took itself away at the start, and goes at the frame's end
+    }
     const GameObject* target = player.Get();
     if (target == nullptr) {
         // The player went with its scene's end or a reload: the lamp stays as it was rather
