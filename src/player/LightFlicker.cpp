@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -9,6 +11,18 @@
 #include "platform/render/Light.h"
 
 namespace aisle {
+namespace {
+
+// FNV-1a: the same on every machine, unlike std::hash.
+std::uint64_t NameSeed(const std::string& name) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    return hash;
+}
+
+}  // namespace
 
 LightFlicker::LightFlicker(const Settings& settings)
     : minLightIntensity(settings.MinLightIntensity),
@@ -16,6 +30,7 @@ LightFlicker::LightFlicker(const Settings& settings)
       accelerateTime(settings.AccelerateTime) {}
 
 void LightFlicker::OnStarted() {
+    random.Seed(NameSeed(Owner().Name()));
     _lt = Handle<Light>(Owner().GetComponent<Light>());
     const Light* light = _lt.Get();
     if (light == nullptr) {
@@ -45,7 +60,7 @@ void LightFlicker::Flicker(float seconds) {
     if (std::fabs(static_cast<double>(reached) - static_cast<double>(_targetIntensity)) <
         Tolerance) {
         _lastIntensity = reached;
-        _targetIntensity = GetScene().GetRandom().Range(minLightIntensity, maxLightIntensity);
+        _targetIntensity = random.Range(minLightIntensity, maxLightIntensity);
         _timePassed = 0.0f;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Random.h"
 
 namespace aisle {
 
@@ -9,6 +10,10 @@ class Light;
 
 // A lamp that will not hold steady: its light's intensity glides from one random level to the
 // next, each glide taking the same time, for as long as the lamp is on.
+//
+// Its levels come from a random stream of its own, seeded by its object's name, not from the
+// scene's: a lamp is for looks, and adding or removing one must not change what any customer of a
+// seeded run chooses.
 class LightFlicker : public Component {
 public:
     // A glide counts as finished this close to its target.
@@ -41,6 +46,7 @@ private:
     float _lastIntensity = 1.0f;
     float _timePassed = 0.0f;
     Handle<Light> _lt;
+    Random random;
 };
 
 }  // namespace aisle

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,23 @@ TEST(LightFlicker, AGlideOfNoLengthJumpsToItsTargets) {
             EXPECT_LE(s.intensity, 1.0f + 1e-4f);
         }
     }
+}
+
+TEST(LightFlicker, DrawsNoneOfTheScenesRandomNumbers) {
+    Scene plain;
+    Scene lit;
+    const std::vector<Sample> samples = Flicker(lit, 1.0f, {}, 1.0f);
+    for (int i = 0; i < 100; ++i) {
+        plain.RunFrame(0.01f);
+    }
+    // It did flicker: several levels were drawn.
+    std::set<float> levels;
+    for (const Sample& s : samples) {
+        levels.insert(s.intensity);
+    }
+    EXPECT_GT(levels.size(), 20u);
+    // And the customers' random choices are what they would have been without it.
+    EXPECT_EQ(lit.GetRandom().Range(0, 1 << 30), plain.GetRandom().Range(0, 1 << 30));
 }
 
 // --- the lamp near the player ---
