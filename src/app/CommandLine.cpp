@@ -59,6 +59,25 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
             if (!value(text) || !Log::ParseLevel(text, options.logLevel)) {
                 return {std::nullopt, "--log-level needs info, warning or error"};
             }
+        } else if (option == "--new-asset") {
+            // KIND [NAME], or --list; an argument starting with "--" is the next option.
+            auto operand = [&](std::string& out) {
+                if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--")) {
+                    return false;
+                }
+                out = arguments[++i];
+                return true;
+            };
+            NewAssetOptions request;
+            if (i + 1 < arguments.size() && arguments[i + 1] == "--list") {
+                request.list = true;
+                ++i;
+            } else if (!operand(request.kind) || request.kind.empty()) {
+                return {std::nullopt, "--new-asset needs a kind and a name, or --list"};
+            } else if (std::string name; operand(name)) {
+                request.name = name;
+            }
+            options.newAsset = request;
         } else {
             return {std::nullopt, "unknown option '" + option + "' (see --help)"};
         }
@@ -78,6 +97,10 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE   write the last frame as a PNG (needs a window)\n"
            "  --editor            run as inside the editor\n"
            "  --log-level LEVEL   info, warning or error (default info)\n"
+           "  --new-asset KIND [NAME]\n"
+           "                      write Assets/Data/KIND/NAME.json with the kind's defaults\n"
+           "                      (NAME: the kind's default name), then exit\n"
+           "  --new-asset --list  list the kinds with their menu paths and default names\n"
            "  --help              show this help\n";
 }
 

@@ -9,6 +9,13 @@
 
 namespace aisle {
 
+// The editor's asset-creation menu asked for on the command line (`--new-asset`).
+struct NewAssetOptions {
+    bool list = false;  // list the kinds and their menu paths instead
+    std::string kind;
+    std::optional<std::string> name;  // none: the kind's default file name
+};
+
 // What the player or a test asked for on the command line.
 struct Options {
     bool headless = false;
@@ -20,6 +27,8 @@ struct Options {
     bool editor = false;
     LogLevel logLevel = LogLevel::Information;
     bool help = false;
+    // Set: make a new data asset (or list the kinds) instead of playing.
+    std::optional<NewAssetOptions> newAsset;
 };
 
 // Reads `aisle`'s options. A bad option gives a one-line error and no options.

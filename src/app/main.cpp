@@ -4,6 +4,8 @@
 
 #include "app/CommandLine.h"
 #include "app/FrameLoop.h"
+#include "app/NewAssetCommand.h"
+#include "platform/core/Files.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -15,6 +17,17 @@ int main(int argc, char** argv) {
     if (parsed.options->help) {
         std::fputs(aisle::CommandLine::Usage().c_str(), stdout);
         return 0;
+    }
+    if (const auto& request = parsed.options->newAsset) {
+        std::string out;
+        std::string error;
+        const int status =
+            aisle::NewAssetCommand::Run(*request, aisle::AssetsRoot() / "Data", out, error);
+        std::fputs(out.c_str(), stdout);
+        if (!error.empty()) {
+            std::fprintf(stderr, "aisle: %s\n", error.c_str());
+        }
+        return status;
     }
     return aisle::FrameLoop::Run(*parsed.options);
 }

@@ -112,6 +112,12 @@ inline const Color kSignBoard = Color::FromBytes(46, 110, 84);
 inline const Color kHudWarning = Color::FromBytes(176, 48, 40, 230);
 inline const Color kCoinButton = Color::FromBytes(214, 218, 224);
 inline const Color kNoteButton = Color::FromBytes(200, 228, 196);
+// The radio on its stand, the porch lamp and the editor's drawing of the customers' round.
+inline const Color kRadio = Color::FromBytes(150, 40, 36);
+inline const Color kRadioGrille = Color::FromBytes(60, 56, 52);
+inline const Color kRadioStand = Color::FromBytes(120, 80, 44);
+inline const Color kPorchLamp = Color::FromBytes(255, 236, 190);
+inline const Color kWayDrawing = Color::FromBytes(40, 120, 255);
 
 // The ad overlay: a shade over the store and the ad's card.
 inline const Color kAdShade = Color::FromBytes(8, 10, 14, 200);

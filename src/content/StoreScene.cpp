@@ -17,6 +17,7 @@
 #include "content/PlayerRig.h"
 #include "content/ProductCatalogue.h"
 #include "content/RegisterContent.h"
+#include "content/StoreFittings.h"
 #include "content/Templates.h"
 #include "customers/CustomerSpawner.h"
 #include "customers/CustomersLine.h"
@@ -427,6 +428,7 @@ void StoreScene::Build(Scene& scene) {
     BuildLooseCrates(scene);
     BuildFirstStock(scene);
     BuildPlayer(scene, sales.cashMachine);
+    StoreFittings::Build(scene);
     Hud::Build(scene);
 }
 

@@ -41,5 +41,36 @@ TEST(CommandLine, BadOptionsGiveOneLineErrors) {
     }
 }
 
+TEST(CommandLine, ReadsTheNewAssetCommand) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool list;
+        std::string kind;
+        std::optional<std::string> name;
+    };
+    const Case cases[] = {
+        {{"--new-asset", "WayData", "Store Loop"}, false, "WayData", "Store Loop"},
+        {{"--new-asset", "ConstructionData"}, false, "ConstructionData", std::nullopt},
+        {{"--new-asset", "WayData", "--log-level", "error"}, false, "WayData", std::nullopt},
+        {{"--new-asset", "--list"}, true, "", std::nullopt},
+        {{"--new-asset", "WayData", ""}, false, "WayData", ""},  // refused when run
+    };
+    for (const Case& c : cases) {
+        const auto result = CommandLine::Parse(c.arguments);
+        ASSERT_TRUE(result.options) << result.error;
+        ASSERT_TRUE(result.options->newAsset);
+        EXPECT_EQ(result.options->newAsset->list, c.list);
+        EXPECT_EQ(result.options->newAsset->kind, c.kind);
+        EXPECT_EQ(result.options->newAsset->name, c.name);
+    }
+    EXPECT_FALSE(CommandLine::Parse({"--headless"}).options->newAsset);
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--new-asset"}, {"--new-asset", "--headless"}}) {
+        const auto result = CommandLine::Parse(bad);
+        EXPECT_FALSE(result.options);
+        EXPECT_EQ(result.error, "--new-asset needs a kind and a name, or --list");
+    }
+}
+
 }  // namespace
 }  // namespace aisle

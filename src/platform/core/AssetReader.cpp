@@ -1,7 +1,14 @@
 #include "platform/core/AssetReader.h"
 
+#include <charconv>
+
+#include "platform/core/DataAsset.h"
+
 namespace aisle {
 namespace {
+
+// What a writing reader's `object` refers to: it reads nothing.
+const nlohmann::json kNoMembers = nlohmann::json::object();
 
 template <typename ReadOne>
 std::array<float, 4> ReadNumbers(const nlohmann::json& value, const char* name, std::size_t min,
@@ -35,6 +42,36 @@ AssetReader::AssetReader(const nlohmann::json& object) : object(object) {
     if (!object.is_object()) {
         throw AssetError(std::string("the file holds ") + object.type_name() + ", not an object");
     }
+}
+
+AssetReader::AssetReader(nlohmann::ordered_json& defaults)
+    : object(kNoMembers), defaults(&defaults) {}
+
+nlohmann::ordered_json AssetReader::Defaults(DataAsset& asset) {
+    nlohmann::ordered_json members = nlohmann::ordered_json::object();
+    AssetReader writer(members);
+    asset.Read(writer);
+    return members;
+}
+
+double AssetReader::ShortestDecimal(float value) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof(text), value);
+    if (ec != std::errc()) {
+        return value;
+    }
+    double shortest = value;
+    std::from_chars(text, end, shortest);
+    return shortest;
+}
+
+nlohmann::ordered_json AssetReader::ToJson(const Vector3& value) {
+    return {ShortestDecimal(value.x), ShortestDecimal(value.y), ShortestDecimal(value.z)};
+}
+
+nlohmann::ordered_json AssetReader::ToJson(const Color& value) {
+    return {ShortestDecimal(value.r), ShortestDecimal(value.g), ShortestDecimal(value.b),
+            ShortestDecimal(value.a)};
 }
 
 void AssetReader::Get(const char* name, Vector3& value) {

@@ -15,6 +15,8 @@
 
 namespace aisle {
 
+class DataAsset;
+
 // A problem in one asset file; the registry reports it with the file's path.
 class AssetError : public std::runtime_error {
 public:
@@ -26,12 +28,24 @@ public:
 // silently ignored). Nothing is coerced: a whole number must be written as one and fit its field
 // (true is not 1, 2.7 is not 2, 1e20 is no int), a real number must fit a float, an enum is read
 // as an index below its kCount, and a wrong value is an error naming the member.
+//
+// Run the other way round (`Defaults`), it writes each member it is asked for with the value the
+// asset holds: a fresh asset's members come out with the kind's defaults, in the order its Read
+// asks for them, and read back as that same asset. New asset files are made that way, so a kind
+// never has its members written down twice.
 class AssetReader {
 public:
     explicit AssetReader(const nlohmann::json& object);
 
+    // Every member of the asset with the value it holds now, optional ones included.
+    static nlohmann::ordered_json Defaults(DataAsset& asset);
+
     template <typename T>
     void Required(const char* name, T& value) {
+        if (defaults != nullptr) {
+            Put(name, value);
+            return;
+        }
         if (!object.contains(name)) {
             throw AssetError(std::string("missing member \"") + name + "\"");
         }
@@ -41,6 +55,10 @@ public:
     // Leaves the value as it is when the member is absent.
     template <typename T>
     void Optional(const char* name, T& value) {
+        if (defaults != nullptr) {
+            Put(name, value);
+            return;
+        }
         if (object.contains(name)) {
             Get(name, value);
         }
@@ -50,6 +68,19 @@ public:
     void Finish() const;
 
 private:
+    explicit AssetReader(nlohmann::ordered_json& defaults);
+
+    template <typename T>
+    void Put(const char* name, const T& value) {
+        (*defaults)[name] = ToJson(value);
+    }
+    template <typename T>
+    static nlohmann::ordered_json ToJson(const T& value);
+    static nlohmann::ordered_json ToJson(const Vector3& value);
+    static nlohmann::ordered_json ToJson(const Color& value);
+    // The shortest decimal that reads back as the same float: 0.6, not 0.6000000238418579.
+    static double ShortestDecimal(float value);
+
     template <typename T>
     void Get(const char* name, T& value) {
         read.insert(name);
@@ -70,6 +101,7 @@ private:
 
     const nlohmann::json& object;
     std::set<std::string> read;
+    nlohmann::ordered_json* defaults = nullptr;  // set when writing a fresh asset's members
 };
 
 template <typename T>
@@ -116,6 +148,29 @@ T AssetReader::Convert(const nlohmann::json& value, const char* name) {
         return items;
     } else {
         static_assert(!sizeof(T), "AssetReader has no strict reading for this type");
+    }
+}
+
+template <typename T>
+nlohmann::ordered_json AssetReader::ToJson(const T& value) {
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
+        return value;
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<std::int64_t>(value);
+    } else if constexpr (std::is_integral_v<T>) {
+        return value;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return ShortestDecimal(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return value;
+    } else if constexpr (IsVector<T>::value) {
+        nlohmann::ordered_json items = nlohmann::ordered_json::array();
+        for (const auto& item : value) {
+            items.push_back(ToJson(item));
+        }
+        return items;
+    } else {
+        static_assert(!sizeof(T), "AssetReader has no writing for this type");
     }
 }
 

@@ -62,6 +62,19 @@ bool AssetRegistry::LoadFile(std::string_view kind, const std::filesystem::path&
     return true;
 }
 
+std::vector<std::string> AssetRegistry::Kinds() const {
+    std::vector<std::string> names;
+    for (const auto& [name, kind] : kinds) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::shared_ptr<DataAsset> AssetRegistry::MakeAsset(std::string_view kind) const {
+    auto factory = kinds.find(kind);
+    return factory == kinds.end() ? nullptr : factory->second.make();
+}
+
 AssetRegistry::LoadReport AssetRegistry::LoadAll(const std::filesystem::path& dataDirectory) {
     LoadReport report;
     std::error_code ec;

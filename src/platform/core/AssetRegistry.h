@@ -75,6 +75,11 @@ public:
         return found;
     }
 
+    // The kinds registered, in name order.
+    std::vector<std::string> Kinds() const;
+    // A fresh asset of the kind, holding the kind's defaults; nullptr for a kind not registered.
+    std::shared_ptr<DataAsset> MakeAsset(std::string_view kind) const;
+
     // Adds an asset made in code, as tests and generated content do.
     void Add(std::string_view kind, std::string id, std::shared_ptr<DataAsset> asset);
 

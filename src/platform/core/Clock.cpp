@@ -5,6 +5,7 @@
 namespace aisle {
 
 void Clock::BeginFrame(float unscaledSeconds) {
+    realDeltaTime = std::max(unscaledSeconds, 0.0f);
     unscaledDeltaTime = std::clamp(unscaledSeconds, 0.0f, kMaximumDeltaTime);
     deltaTime = unscaledDeltaTime * timeScale;
     time += deltaTime;

@@ -16,6 +16,9 @@ public:
 
     float DeltaTime() const { return deltaTime; }
     float UnscaledDeltaTime() const { return unscaledDeltaTime; }
+    // How long the last frame really took, a stall included: for counting frames, never for
+    // moving anything.
+    float RealDeltaTime() const { return realDeltaTime; }
     float FixedDeltaTime() const { return kFixedDeltaTime; }
     // Scaled seconds since the scene began; double so that long runs keep their precision.
     double Time() const { return time; }
@@ -32,6 +35,7 @@ public:
 private:
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
+    float realDeltaTime = 0.0f;
     float timeScale = 1.0f;
     double time = 0.0;
     double unscaledTime = 0.0;

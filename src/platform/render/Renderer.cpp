@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DebugDraw.h"
 #include "platform/render/GlShader.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -90,6 +91,30 @@ std::string FragmentShader(int pointLights) {
     }
     return source + kFragmentShaderTail;
 }
+
+// The editor's lines: each end a position and a colour, drawn as they are.
+constexpr const char* kLineVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+constexpr const char* kLineFragmentShader = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
+struct LineVertex {
+    Vector3 position;
+    Color color;
+};
 
 constexpr GLuint kModelAttribute = 2;  // the instance's model matrix, one column per location
 constexpr Vector3 kSkyAmbient{0.22f, 0.22f, 0.25f};
@@ -370,6 +395,34 @@ bool Renderer::Build(std::string& error) {
         return false;
     }
 
+    const GLuint lineVertex = GlShader::Compile(GL_VERTEX_SHADER, kLineVertexShader, error);
+    if (lineVertex == 0) {
+        return false;
+    }
+    const GLuint lineFragment = GlShader::Compile(GL_FRAGMENT_SHADER, kLineFragmentShader, error);
+    if (lineFragment == 0) {
+        glDeleteShader(lineVertex);
+        return false;
+    }
+    lineProgram = GlShader::Link({lineVertex, lineFragment}, error);
+    glDeleteShader(lineVertex);
+    glDeleteShader(lineFragment);
+    if (lineProgram == 0) {
+        return false;
+    }
+    lineViewProjection = glGetUniformLocation(lineProgram, "uViewProjection");
+    glGenVertexArrays(1, &lineArray);
+    glGenBuffers(1, &lineBuffer);
+    glBindVertexArray(lineArray);
+    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
+                          reinterpret_cast<const void*>(offsetof(LineVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
+                          reinterpret_cast<const void*>(offsetof(LineVertex, color)));
+    glBindVertexArray(0);
+
     glGenBuffers(1, &instanceBuffer);
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         const MeshBuilder built = BuildPrimitive(static_cast<Primitive>(i));
@@ -416,6 +469,9 @@ Renderer::~Renderer() {
         glDeleteVertexArrays(1, &mesh.vertexArray);
     }
     glDeleteBuffers(1, &instanceBuffer);
+    glDeleteBuffers(1, &lineBuffer);
+    glDeleteVertexArrays(1, &lineArray);
+    glDeleteProgram(lineProgram);
     for (const Shading& shading : shadings) {
         glDeleteProgram(shading.program);
     }
@@ -506,6 +562,37 @@ void Renderer::CollectItems(const RenderRegistry* registry, const Vector3& eye,
     }
 }
 
+void Renderer::CollectSpheres(const DebugDraw& draw, const Vector3& eye) {
+    for (const DebugDraw::Sphere& sphere : draw.Spheres()) {
+        const Matrix4 model =
+            glm::scale(glm::translate(Matrix4(1.0f), sphere.center), Vector3(2.0f * sphere.radius));
+        const Item item{{Primitive::Sphere, sphere.color, true, false},
+                        model,
+                        glm::length(sphere.center - eye)};
+        (item.kind.color.a < 1.0f ? seeThrough : opaque).push_back(item);
+    }
+}
+
+void Renderer::DrawLines(const DebugDraw& draw, const Matrix4& viewProjection) {
+    const std::vector<DebugDraw::Line>& lines = draw.Lines();
+    if (lines.empty()) {
+        return;
+    }
+    std::vector<LineVertex> vertices;
+    vertices.reserve(lines.size() * 2);
+    for (const DebugDraw::Line& line : lines) {
+        vertices.push_back({line.from, line.color});
+        vertices.push_back({line.to, line.color});
+    }
+    glUseProgram(lineProgram);
+    glUniformMatrix4fv(lineViewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glBindVertexArray(lineArray);
+    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LineVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
 void Renderer::BuildBatches() {
     // Solid shapes in runs of one kind, each run one call whatever the number of shapes in it.
     // Near to far within a run, and runs by their nearest shape: what is hidden behind a shape
@@ -570,6 +657,10 @@ void Renderer::Draw(Scene& scene, int width, int height) {
         const Matrix4 viewProjection = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
         const RenderRegistry* registry = scene.FindService<RenderRegistry>();
         CollectItems(registry, camera->Owner().Position(), viewProjection);
+        const DebugDraw* debugDraw = scene.FindService<DebugDraw>();
+        if (debugDraw != nullptr) {
+            CollectSpheres(*debugDraw, camera->Owner().Position());
+        }
         BuildBatches();
 
         const Uniforms& uniforms = UseLights(registry, *camera).uniforms;
@@ -595,6 +686,9 @@ void Renderer::Draw(Scene& scene, int width, int height) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
+        if (debugDraw != nullptr) {
+            DrawLines(*debugDraw, viewProjection);
+        }
         glDisable(GL_DEPTH_TEST);
         glFrontFace(GL_CCW);
         glBindVertexArray(0);

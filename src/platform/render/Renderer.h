@@ -10,6 +10,7 @@
 namespace aisle {
 
 class Camera;
+class DebugDraw;
 class RenderRegistry;
 class Scene;
 
@@ -71,12 +72,20 @@ private:
     const Shading& UseLights(const RenderRegistry* registry, const Camera& camera);
     void CollectItems(const RenderRegistry* registry, const Vector3& eye,
                       const Matrix4& viewProjection);
+    // The editor's spheres join the frame's solid shapes, unlit in their colours.
+    void CollectSpheres(const DebugDraw& draw, const Vector3& eye);
     void BuildBatches();
+    // The editor's lines, over the store and hidden by what stands in front of them.
+    void DrawLines(const DebugDraw& draw, const Matrix4& viewProjection);
     void DrawBatch(const Uniforms& uniforms, const Batch& batch);
 
     std::array<Shading, kMaxPointLights + 1> shadings;  // by the number of point lights
     std::array<Mesh, 5> meshes;                         // by Primitive
     unsigned int instanceBuffer = 0;  // the frame's model matrices, batch after batch
+    unsigned int lineProgram = 0;
+    int lineViewProjection = -1;
+    unsigned int lineArray = 0;
+    unsigned int lineBuffer = 0;
 
     // The frame's working lists, kept so a stocked store does not allocate them every frame.
     std::vector<Item> opaque, seeThrough;
