@@ -54,7 +54,7 @@
 namespace aisle {
 namespace {
 
-constexpr Vector2 kPanelSize{620, 132};
+constexpr Vector2 kPanelSize{560, 132};
 
 GameObject& Element(Scene& scene, GameObject& parent, const char* name,
                     const UIRect::Layout& layout) {
@@ -138,7 +138,7 @@ Handle<GameObject> BuildInteractHint(Scene& scene, GameObject* interactButton) {
 Handle<TutorialPanel> TutorialContent::BuildPanel(Scene& scene, GameObject& canvas) {
     GameObject& root =
         Element(scene, canvas, "Tutorial Panel",
-                UIRect::Anchored(UIRect::kTopRight, UIRect::kTopRight, {-24, -24}, kPanelSize));
+                UIRect::Anchored(UIRect::kTopRight, UIRect::kTopRight, {-24, -144}, kPanelSize));
     root.AddComponent<UIImage>(palette::kHudShade, 18.0f).raycastTarget = false;
     TutorialPanel& panel = root.AddComponent<TutorialPanel>();
     std::vector<Handle<TutorialStepUI>*> fields{

@@ -42,7 +42,8 @@ public:
     static constexpr const char* kCounterStart = "0/12";
 
     // The hint panel, on the HUD's canvas and hidden until the tutorial starts; it reads at the
-    // top right, clear of the aim, the money, the names and the computer's panel.
+    // top right under the settings button, clear of the aim, the money, the names and the
+    // computer panel's buttons.
     static Handle<TutorialPanel> BuildPanel(Scene& scene, GameObject& canvas);
 
     // Everything else; the store, the player, the computer and the HUD must stand.
