@@ -83,6 +83,19 @@ TEST_F(TriggerTest, APlayerAlreadyStandingInsideWhenShownCountsOnceAsComingIn) {
     EXPECT_EQ(entries, 1);
 }
 
+TEST_F(TriggerTest, ACrateAtRestInsideWhenShownCountsOnceAsComingIn) {
+    zone.Hide();
+    GameObject& floor = scene.CreateObject("Floor");
+    floor.SetLocalScale({10.0f, 0.2f, 10.0f});
+    floor.AddComponent<Collider>();
+    DropCrate();
+    Frames(300);  // it lands and comes to rest
+    zone.OnEnter.Attach([this] { ++entries; });
+    zone.Show();
+    Frames(30);
+    EXPECT_EQ(entries, 1);
+}
+
 TEST_F(TriggerTest, TheFloorUnderTheZoneIsNothingComingIn) {
     zone.Hide();
     GameObject& floor = scene.CreateObject("Floor");
