@@ -21,6 +21,7 @@
 #include "computer/ProductSlotUI.h"
 #include "content/Palette.h"
 #include "content/ProductCatalogue.h"
+#include "content/TutorialContent.h"
 #include "localization/LanguagePanel.h"
 #include "localization/LanguageToggle.h"
 #include "localization/TextLocalization.h"
@@ -40,6 +41,7 @@
 #include "platform/ui/UIRect.h"
 #include "player/TouchButtonNames.h"
 #include "store/ProductSO.h"
+#include "tutorial/TutorialPanel.h"
 #include "ui/CursorLockHint.h"
 #include "ui/GamePanel.h"
 #include "ui/MobileControls.h"
@@ -748,13 +750,15 @@ void Hud::Build(Scene& scene) {
     // Over the touch controls, so a finger on one of its buttons reaches the button.
     const Handle<ComputerPanel> computerPanel = BuildComputerPanel(scene, canvas);
     BuildSettings(scene, canvas);
+    const Handle<TutorialPanel> tutorialPanel = TutorialContent::BuildPanel(scene, canvas);
 
     scene.CreateObject("UIManager")
         .AddComponent<UIManager>(UIManager::Settings{.gamePanel = gamePanel,
                                                      .computerPanel = computerPanel,
                                                      .statsPanel = statsPanel,
                                                      .debugText = debugText,
-                                                     .mobileControls = mobileControls});
+                                                     .mobileControls = mobileControls,
+                                                     .tutorialPanel = tutorialPanel});
 }
 
 }  // namespace aisle

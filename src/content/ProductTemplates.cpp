@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/ScreenMarker.h"
 #include "player/ObjectData.h"
 #include "store/Box.h"
 #include "store/Product.h"
@@ -90,6 +91,11 @@ GameObject& BuildProductBox(Scene& scene, const Entry& entry) {
     AddPanel(scene, root, "Print", {0.0f, wall * 0.5f, -outer.z / 2 - 0.001f},
              {std::min(0.18f, outer.x * 0.45f), wall * 0.55f, 0.002f},
              type != nullptr ? type->color : palette::kMissingProduct);
+    // Hidden until the tutorial points the player at the box, from anywhere in the store.
+    GameObject& marker = scene.CreateObject("Screen Marker", &root);
+    marker.SetLocalPosition({0.0f, outer.y + 0.3f, 0.0f});
+    marker.AddComponent<ScreenMarker>(palette::kMarker);
+    marker.SetActive(false);
 
     std::vector<Handle<Product>> products;
     for (int layer = grid.layers - 1; layer >= 0; --layer) {

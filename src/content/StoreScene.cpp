@@ -19,6 +19,7 @@
 #include "content/RegisterContent.h"
 #include "content/StoreFittings.h"
 #include "content/Templates.h"
+#include "content/TutorialContent.h"
 #include "customers/CustomerSpawner.h"
 #include "customers/CustomersLine.h"
 #include "localization/LoaderCSV.h"
@@ -51,6 +52,7 @@
 #include "store/ProductDatabase.h"
 #include "store/ProductSO.h"
 #include "store/Supermarket.h"
+#include "tutorial/TempTutorial.h"
 
 namespace aisle {
 namespace {
@@ -377,13 +379,15 @@ void BuildLooseCrates(Scene& scene) {
     scene.Instantiate(Templates::kPlasticCrate, {4.6f, 0.0f, 1.6f}, EulerDegrees(0, 35, 0));
 }
 
-// A box of flour inside the entrance, so that a shelf can be stocked from the start.
+// A box of flour inside the entrance, so that a shelf can be stocked from the start; it stands
+// there at the store's very first start only.
 void BuildFirstStock(Scene& scene) {
     const auto* flour =
         scene.Service<AssetRegistry>().Find<ProductSO>(ProductSO::kKind, ProductCatalogue::kFlour);
-    if (flour != nullptr) {
-        scene.Instantiate(flour->BoxPrefab, {2.3f, 0.0f, -3.3f}, EulerDegrees(0, -10, 0));
-    }
+    GameObject* box = flour != nullptr ? scene.Instantiate(flour->BoxPrefab, {2.3f, 0.0f, -3.3f},
+                                                           EulerDegrees(0, -10, 0))
+                                       : nullptr;
+    scene.CreateObject("TempTutorial").AddComponent<TempTutorial>(Handle<GameObject>(box));
 }
 
 void BuildPlayer(Scene& scene, const Handle<CashMachine>& checkout) {
@@ -430,6 +434,7 @@ void StoreScene::Build(Scene& scene) {
     BuildPlayer(scene, sales.cashMachine);
     StoreFittings::Build(scene);
     Hud::Build(scene);
+    TutorialContent::Build(scene);
 }
 
 }  // namespace aisle

@@ -14,6 +14,7 @@
 #include "services/AnalyticManager.h"
 #include "store/Shelf.h"
 #include "store/StoreSaveKeys.h"
+#include "tutorial/TutorialController.h"
 #include "ui/StatsPanel.h"
 #include "ui/UIManager.h"
 
@@ -38,7 +39,8 @@ Supermarket::Supermarket(Settings settings)
       saveConsctuctionInfoList(std::move(settings.saveConsctuctionInfoList)),
       shelfConstuctionPrefab(std::move(settings.shelfConstuctionPrefab)),
       firstShelfConstuction(std::move(settings.firstShelfConstuction)),
-      productDatabase(std::move(settings.productDatabase)) {}
+      productDatabase(std::move(settings.productDatabase)),
+      tutorialController(std::move(settings.tutorialController)) {}
 
 void Supermarket::OnCreated() {
     instance = Handle<Supermarket>(*this);
@@ -54,9 +56,12 @@ void Supermarket::OnStarted() {
             spawner->Activate();
             spawner->Spawn();
         }
+    } else if (aisle::TutorialController* tutorial = tutorialController.Get()) {
+        // A first start: the tutorial leads the way, and its end starts the customers.
+        tutorial->StartTutorial();
     } else {
-        // A first start: the tutorial starts here. It arrives with the tutorial; until then a
-        // first start plays as a saved game without customers.
+        Log::Info(
+            "A first start without a tutorial: no customers come until the stream is started");
     }
     if (money == 0.0f) {
         AddMoney(kStartingMoney);

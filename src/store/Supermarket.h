@@ -18,6 +18,7 @@ class CustomersLine;
 class GameObject;
 class ProductDatabase;
 class Shelf;
+class TutorialController;
 
 // The store itself: its money, kept in the save; the registry of its shelves, from which
 // customers pick a stocked one; the scene points customers and deliveries use; the saved layout
@@ -41,6 +42,7 @@ public:
         // from its record, so the scene holds no unit without a record.
         Handle<GameObject> firstShelfConstuction;
         Handle<aisle::ProductDatabase> productDatabase;
+        Handle<aisle::TutorialController> tutorialController;
     };
 
     Supermarket() = default;
@@ -65,6 +67,13 @@ public:
     float Money() const { return money; }
     const std::vector<ConstructionInfo>& ConstructionInfos() const { return constructionInfos; }
     aisle::ProductDatabase* ProductDatabase() const { return productDatabase.Get(); }
+    aisle::TutorialController* TutorialController() const { return tutorialController.Get(); }
+
+    // Content links the tutorial once it is built, after the store: its steps need the player
+    // and the HUD.
+    void SetTutorialController(Handle<aisle::TutorialController> controller) {
+        tutorialController = std::move(controller);
+    }
 
     void OnCreated() override;
     void OnStarted() override;
@@ -113,6 +122,7 @@ private:
     Handle<GameObject> firstShelfConstuction;
     bool isFirstProductPlaced = false;
     Handle<aisle::ProductDatabase> productDatabase;
+    Handle<aisle::TutorialController> tutorialController;
 };
 
 }  // namespace aisle

@@ -9,7 +9,8 @@ UIManager::UIManager(const Settings& settings)
       computerPanel(settings.computerPanel),
       statsPanel(settings.statsPanel),
       debugText(settings.debugText),
-      mobileControls(settings.mobileControls) {}
+      mobileControls(settings.mobileControls),
+      tutorialPanel(settings.tutorialPanel) {}
 
 void UIManager::OnCreated() {
     instance = Handle<UIManager>(this);

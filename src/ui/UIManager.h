@@ -10,6 +10,7 @@ class ComputerPanel;
 class GamePanel;
 class MobileControls;
 class StatsPanel;
+class TutorialPanel;
 class UIText;
 
 // The one road from game code to the HUD and the shared panels.
@@ -21,6 +22,7 @@ public:
         Handle<aisle::StatsPanel> statsPanel;
         Handle<UIText> debugText;
         Handle<aisle::MobileControls> mobileControls;
+        Handle<aisle::TutorialPanel> tutorialPanel;
     };
 
     UIManager();
@@ -38,6 +40,7 @@ public:
     aisle::StatsPanel* StatsPanel() const { return statsPanel.Get(); }
     UIText* DebugText() const { return debugText.Get(); }
     aisle::MobileControls* MobileControls() const { return mobileControls.Get(); }
+    aisle::TutorialPanel* TutorialPanel() const { return tutorialPanel.Get(); }
 
     void OnCreated() override;
 
@@ -49,6 +52,7 @@ private:
     Handle<aisle::StatsPanel> statsPanel;
     Handle<UIText> debugText;
     Handle<aisle::MobileControls> mobileControls;
+    Handle<aisle::TutorialPanel> tutorialPanel;
 };
 
 }  // namespace aisle

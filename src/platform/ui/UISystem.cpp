@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScreenMarker.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIButtonControl.h"
 #include "platform/ui/UIImage.h"
@@ -63,6 +64,28 @@ void UISystem::Register(Canvas& canvas) {
 void UISystem::Unregister(Canvas& canvas) {
     std::erase_if(canvases,
                   [&canvas](const Handle<Canvas>& h) { return h.IsGone() || h.Get() == &canvas; });
+}
+
+void UISystem::Register(ScreenMarker& marker) {
+    Unregister(marker);
+    markers.emplace_back(marker);
+}
+
+void UISystem::Unregister(ScreenMarker& marker) {
+    std::erase_if(markers, [&marker](const Handle<ScreenMarker>& h) {
+        return h.IsGone() || h.Get() == &marker;
+    });
+}
+
+std::vector<ScreenMarker*> UISystem::Markers() const {
+    std::vector<ScreenMarker*> active;
+    for (const Handle<ScreenMarker>& handle : markers) {
+        if (ScreenMarker* marker = handle.Get();
+            marker != nullptr && marker->IsActiveAndEnabled()) {
+            active.push_back(marker);
+        }
+    }
+    return active;
 }
 
 std::vector<Canvas*> UISystem::CanvasesInDrawOrder() const {

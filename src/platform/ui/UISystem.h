@@ -12,6 +12,7 @@ namespace aisle {
 class Canvas;
 class GameObject;
 class Scene;
+class ScreenMarker;
 class UIButtonControl;
 
 // The UI toolkit's part of the frame: after the late updates it reads the pointers (the mouse
@@ -44,11 +45,15 @@ public:
     // (by sortOrder, then farthest from the camera first), then screen canvases (by sortOrder,
     // then in hierarchy order).
     std::vector<Canvas*> CanvasesInDrawOrder() const;
+    // The active screen markers, in the order they came on (later ones draw on top), for the
+    // current call only.
+    std::vector<ScreenMarker*> Markers() const;
 
     void LateFrame() override;
 
 private:
     friend class Canvas;
+    friend class ScreenMarker;
 
     struct Pointer {
         int id = 0;
@@ -59,6 +64,8 @@ private:
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
+    void Register(ScreenMarker& marker);
+    void Unregister(ScreenMarker& marker);
     void ReadMouse(std::vector<Handle<UIButtonControl>>& clicks);
     void ReadTouches(std::vector<Handle<UIButtonControl>>& clicks);
     Pointer& PointerFor(int id);
@@ -68,6 +75,7 @@ private:
 
     Scene& scene;
     std::vector<Handle<Canvas>> canvases;
+    std::vector<Handle<ScreenMarker>> markers;
     std::vector<Pointer> pointers;
     std::vector<Handle<UIButtonControl>> shownPressed;
 };

@@ -24,6 +24,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/ImageTint.h"
+#include "platform/ui/ScreenMarker.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/TextShaper.h"
@@ -175,6 +176,8 @@ struct UiRenderer::Impl {
                   TextAnchor alignment, bool wrap, const Target& target);
     void DrawWorldCanvas(const Canvas& canvas, const Matrix4& viewProjection);
     void DrawOverlay(const Overlay& overlay, const Target& target);
+    void DrawMarker(const ScreenMarker& marker, const Matrix4& viewProjection,
+                    const Vector2& screen, ImDrawList& list);
     void RenderList(const ImDrawList& list, const Matrix4& transform, float clipHeight);
 };
 
@@ -515,6 +518,27 @@ void UiRenderer::Impl::RenderList(const ImDrawList& list, const Matrix4& transfo
     glDisable(GL_BLEND);
 }
 
+// An arrow whose tip is at the marked point, over an object in view pointing down at it, at an
+// edge pointing out toward it; a round head behind the arrow makes it easy to see on any colour.
+void UiRenderer::Impl::DrawMarker(const ScreenMarker& marker, const Matrix4& viewProjection,
+                                  const Vector2& screen, ImDrawList& list) {
+    const ScreenMarker::Placement placed =
+        ScreenMarker::Place(viewProjection, marker.Owner().Position(), screen, marker.edgeMargin);
+    const float size = marker.size;
+    const Vector2 direction = placed.direction;
+    const Vector2 tip = placed.position;
+    const Vector2 base = tip - direction * size;
+    const Vector2 across{-direction.y, direction.x};
+    auto map = [&screen](const Vector2& p) { return ImVec2(p.x, screen.y - p.y); };
+    const ImU32 color = ToImColor(marker.color);
+    const ImU32 shade = ToImColor(Color{0.0f, 0.0f, 0.0f, 0.45f * marker.color.a});
+    const Vector2 head = base - direction * (size * 0.45f);
+    list.AddCircleFilled(map(head), size * 0.55f, shade, 24);
+    list.AddCircleFilled(map(head), size * 0.42f, color, 24);
+    list.AddTriangleFilled(map(tip), map(base + across * (size * 0.5f)),
+                           map(base - across * (size * 0.5f)), color);
+}
+
 void UiRenderer::Impl::DrawOverlay(const Overlay& overlay, const Target& target) {
     for (const Overlay::Command& command : overlay.Commands()) {
         if (command.kind == Overlay::Command::Kind::Rect) {
@@ -580,6 +604,15 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
         } else if (camera != nullptr && width > 0 && height > 0) {
             const float aspect = static_cast<float>(width) / static_cast<float>(height);
             impl->DrawWorldCanvas(*canvas, camera->ProjectionMatrix(aspect) * camera->ViewMatrix());
+        }
+    }
+
+    if (ui != nullptr && camera != nullptr && width > 0 && height > 0) {
+        const Vector2 size{io.DisplaySize.x, io.DisplaySize.y};
+        const Matrix4 viewProjection =
+            camera->ProjectionMatrix(size.x / size.y) * camera->ViewMatrix();
+        for (const ScreenMarker* marker : ui->Markers()) {
+            impl->DrawMarker(*marker, viewProjection, size, *screen);
         }
     }
 

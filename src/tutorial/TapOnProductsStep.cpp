@@ -1,0 +1,50 @@
+#include "tutorial/TapOnProductsStep.h"
+
+#include "checkout/CashMachine.h"
+#include "platform/core/Scene.h"
+#include "services/AnalyticEvents.h"
+#include "store/Supermarket.h"
+
+namespace aisle {
+namespace {
+
+CashMachine* Checkout(Scene& scene) {
+    Supermarket* store = Supermarket::Instance(scene);
+    return store != nullptr ? store->CashMachine() : nullptr;
+}
+
+}  // namespace
+
+void TapOnProductsStep::StartStep() {
+    isActive = true;
+    ShowHint(&TutorialPanel::TapOnProducts);
+    CashMachine* checkout = Checkout(GetScene());
+    // Everything on the belt already scanned: the request for money will not come again.
+    if (checkout != nullptr && checkout->Customer() != nullptr &&
+        checkout->ProductsOnLineCount() == 0) {
+        Report(analytic_events::kTutorialOnProductsStart);
+        EndStep();
+        return;
+    }
+    if (checkout != nullptr) {
+        checkout->OnAskForMoney.Attach(*this, &TapOnProductsStep::EndStep);
+        listening = true;
+    }
+    Report(analytic_events::kTutorialOnProductsStart);
+}
+
+void TapOnProductsStep::UpdateStep() {}
+
+void TapOnProductsStep::EndStep() {
+    HideHint(&TutorialPanel::TapOnProducts);
+    if (listening) {
+        if (CashMachine* checkout = Checkout(GetScene())) {
+            checkout->OnAskForMoney.Detach(*this, &TapOnProductsStep::EndStep);
+        }
+        listening = false;
+    }
+    RaiseEndStep();
+    isActive = false;
+}
+
+}  // namespace aisle

@@ -1,0 +1,57 @@
+#include "tutorial/TutorialStep.h"
+
+#include "platform/core/Scene.h"
+#include "services/AnalyticManager.h"
+#include "ui/UIManager.h"
+
+namespace aisle {
+
+void TutorialStep::StartStep() {
+    isActive = true;
+}
+
+void TutorialStep::UpdateStep() {}
+
+void TutorialStep::EndStep() {
+    RaiseEndStep();
+    isActive = false;
+}
+
+void TutorialStep::OnUpdate() {
+    UpdateStep();
+}
+
+void TutorialStep::RaiseEndStep() {
+    if (OnEndStep.HasHandlers()) {
+        OnEndStep.Raise();
+    }
+}
+
+TutorialPanel* TutorialStep::Panel() const {
+    UIManager* ui = UIManager::Instance(GetScene());
+    return ui != nullptr ? ui->TutorialPanel() : nullptr;
+}
+
+void TutorialStep::ShowHint(Handle<TutorialStepUI> TutorialPanel::*hint) const {
+    if (TutorialPanel* panel = Panel()) {
+        if (TutorialStepUI* element = (panel->*hint).Get()) {
+            element->Show();
+        }
+    }
+}
+
+void TutorialStep::HideHint(Handle<TutorialStepUI> TutorialPanel::*hint) const {
+    if (TutorialPanel* panel = Panel()) {
+        if (TutorialStepUI* element = (panel->*hint).Get()) {
+            element->Hide();
+        }
+    }
+}
+
+void TutorialStep::Report(const char* eventName) const {
+    if (AnalyticManager* analytics = AnalyticManager::Instance(GetScene())) {
+        analytics->ReportEvent(eventName);
+    }
+}
+
+}  // namespace aisle

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/CallbackList.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "tutorial/TutorialPanel.h"
+
+namespace aisle {
+
+// One step of the first run's tutorial: it shows its hint, waits for what it teaches to happen
+// and then says so through OnEndStep, upon which the controller starts the next step. A step
+// runs its per-frame check every frame, its turn or not; only the controller's handler on the
+// current step moves the tutorial on.
+class TutorialStep : public Component {
+public:
+    CallbackList<> OnEndStep;
+
+    bool IsActive() const { return isActive; }
+
+    virtual void StartStep();
+    virtual void UpdateStep();
+    virtual void EndStep();
+
+    void OnUpdate() override;
+
+protected:
+    // Shows or hides one of the panel's hints; nothing when the scene has no tutorial panel.
+    void ShowHint(Handle<TutorialStepUI> TutorialPanel::*hint) const;
+    void HideHint(Handle<TutorialStepUI> TutorialPanel::*hint) const;
+    TutorialPanel* Panel() const;
+    void Report(const char* eventName) const;
+    // The base's end: OnEndStep when someone listens.
+    void RaiseEndStep();
+
+    bool isActive = false;
+};
+
+}  // namespace aisle
