@@ -1,24 +1,13 @@
 #include "tutorial/GiveChangeStep.h"
 
 #include "checkout/CashMachine.h"
-#include "platform/core/Scene.h"
 #include "services/AnalyticEvents.h"
-#include "store/Supermarket.h"
 
 namespace aisle {
-namespace {
-
-CashMachine* Checkout(Scene& scene) {
-    Supermarket* store = Supermarket::Instance(scene);
-    return store != nullptr ? store->CashMachine() : nullptr;
-}
-
-}  // namespace
-
 void GiveChangeStep::StartStep() {
     isActive = true;
     ShowHint(&TutorialPanel::GiveChange);
-    CashMachine* checkout = Checkout(GetScene());
+    CashMachine* checkout = Checkout();
     if (checkout != nullptr) {
         checkout->OnConfirmChange.Attach(*this, &GiveChangeStep::EndStep);
         listening = true;
@@ -31,7 +20,7 @@ void GiveChangeStep::UpdateStep() {}
 void GiveChangeStep::EndStep() {
     HideHint(&TutorialPanel::GiveChange);
     if (listening) {
-        if (CashMachine* checkout = Checkout(GetScene())) {
+        if (CashMachine* checkout = Checkout()) {
             checkout->OnConfirmChange.Detach(*this, &GiveChangeStep::EndStep);
         }
         listening = false;

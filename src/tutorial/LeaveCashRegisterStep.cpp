@@ -1,24 +1,13 @@
 #include "tutorial/LeaveCashRegisterStep.h"
 
 #include "checkout/CashMachine.h"
-#include "platform/core/Scene.h"
 #include "services/AnalyticEvents.h"
-#include "store/Supermarket.h"
 
 namespace aisle {
-namespace {
-
-CashMachine* Checkout(Scene& scene) {
-    Supermarket* store = Supermarket::Instance(scene);
-    return store != nullptr ? store->CashMachine() : nullptr;
-}
-
-}  // namespace
-
 void LeaveCashRegisterStep::StartStep() {
     isActive = true;
     ShowHint(&TutorialPanel::LeaveCashregister);
-    CashMachine* checkout = Checkout(GetScene());
+    CashMachine* checkout = Checkout();
     // The player already away from the register: there is nothing left to leave.
     if (checkout != nullptr && !checkout->IsPlayerWorking()) {
         Report(analytic_events::kTutorialLeaveCashRegisterStart);
@@ -37,7 +26,7 @@ void LeaveCashRegisterStep::UpdateStep() {}
 void LeaveCashRegisterStep::EndStep() {
     HideHint(&TutorialPanel::LeaveCashregister);
     if (listening) {
-        if (CashMachine* checkout = Checkout(GetScene())) {
+        if (CashMachine* checkout = Checkout()) {
             checkout->OnStopCheckOut.Detach(*this, &LeaveCashRegisterStep::EndStep);
         }
         listening = false;

@@ -2,24 +2,13 @@
 
 #include "checkout/CashMachine.h"
 #include "checkout/CashRegister.h"
-#include "platform/core/Scene.h"
 #include "services/AnalyticEvents.h"
-#include "store/Supermarket.h"
 
 namespace aisle {
-namespace {
-
-CashMachine* Checkout(Scene& scene) {
-    Supermarket* store = Supermarket::Instance(scene);
-    return store != nullptr ? store->CashMachine() : nullptr;
-}
-
-}  // namespace
-
 void StandBehindCashRegisterStep::StartStep() {
     isActive = true;
     Report(analytic_events::kTutorialStandBehindCashRegisterStart);
-    CashMachine* checkout = Checkout(GetScene());
+    CashMachine* checkout = Checkout();
     if (checkout != nullptr && checkout->IsPlayerWorking()) {
         EndStep();
         return;
@@ -37,7 +26,7 @@ void StandBehindCashRegisterStep::StartStep() {
 void StandBehindCashRegisterStep::UpdateStep() {}
 
 void StandBehindCashRegisterStep::EndStep() {
-    CashMachine* checkout = Checkout(GetScene());
+    CashMachine* checkout = Checkout();
     if (checkout != nullptr) {
         if (CashRegister* registerObject = checkout->CashRegisterObject()) {
             registerObject->HideMarker();

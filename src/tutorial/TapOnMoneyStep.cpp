@@ -1,24 +1,13 @@
 #include "tutorial/TapOnMoneyStep.h"
 
 #include "checkout/CashMachine.h"
-#include "platform/core/Scene.h"
 #include "services/AnalyticEvents.h"
-#include "store/Supermarket.h"
 
 namespace aisle {
-namespace {
-
-CashMachine* Checkout(Scene& scene) {
-    Supermarket* store = Supermarket::Instance(scene);
-    return store != nullptr ? store->CashMachine() : nullptr;
-}
-
-}  // namespace
-
 void TapOnMoneyStep::StartStep() {
     isActive = true;
     ShowHint(&TutorialPanel::TapOnMoney);
-    CashMachine* checkout = Checkout(GetScene());
+    CashMachine* checkout = Checkout();
     // The money already taken: there is none left to take.
     if (checkout != nullptr && checkout->Customer() != nullptr &&
         checkout->ReceivedMoney() > 0.0f) {
@@ -38,7 +27,7 @@ void TapOnMoneyStep::UpdateStep() {}
 void TapOnMoneyStep::EndStep() {
     HideHint(&TutorialPanel::TapOnMoney);
     if (listening) {
-        if (CashMachine* checkout = Checkout(GetScene())) {
+        if (CashMachine* checkout = Checkout()) {
             checkout->OnMoneyTake.Detach(*this, &TapOnMoneyStep::EndStep);
         }
         listening = false;

@@ -1,24 +1,13 @@
 #include "tutorial/TapOnProductsStep.h"
 
 #include "checkout/CashMachine.h"
-#include "platform/core/Scene.h"
 #include "services/AnalyticEvents.h"
-#include "store/Supermarket.h"
 
 namespace aisle {
-namespace {
-
-CashMachine* Checkout(Scene& scene) {
-    Supermarket* store = Supermarket::Instance(scene);
-    return store != nullptr ? store->CashMachine() : nullptr;
-}
-
-}  // namespace
-
 void TapOnProductsStep::StartStep() {
     isActive = true;
     ShowHint(&TutorialPanel::TapOnProducts);
-    CashMachine* checkout = Checkout(GetScene());
+    CashMachine* checkout = Checkout();
     // Everything on the belt already scanned: the request for money will not come again.
     if (checkout != nullptr && checkout->Customer() != nullptr &&
         checkout->ProductsOnLineCount() == 0) {
@@ -38,7 +27,7 @@ void TapOnProductsStep::UpdateStep() {}
 void TapOnProductsStep::EndStep() {
     HideHint(&TutorialPanel::TapOnProducts);
     if (listening) {
-        if (CashMachine* checkout = Checkout(GetScene())) {
+        if (CashMachine* checkout = Checkout()) {
             checkout->OnAskForMoney.Detach(*this, &TapOnProductsStep::EndStep);
         }
         listening = false;

@@ -1,7 +1,9 @@
 #include "tutorial/TutorialStep.h"
 
+#include "checkout/CashMachine.h"
 #include "platform/core/Scene.h"
 #include "services/AnalyticManager.h"
+#include "store/Supermarket.h"
 #include "ui/UIManager.h"
 
 namespace aisle {
@@ -30,6 +32,11 @@ void TutorialStep::RaiseEndStep() {
 TutorialPanel* TutorialStep::Panel() const {
     UIManager* ui = UIManager::Instance(GetScene());
     return ui != nullptr ? ui->TutorialPanel() : nullptr;
+}
+
+CashMachine* TutorialStep::Checkout() const {
+    Supermarket* store = Supermarket::Instance(GetScene());
+    return store != nullptr ? store->CashMachine() : nullptr;
 }
 
 void TutorialStep::ShowHint(Handle<TutorialStepUI> TutorialPanel::*hint) const {

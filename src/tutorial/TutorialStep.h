@@ -7,6 +7,8 @@
 
 namespace aisle {
 
+class CashMachine;
+
 // One step of the first run's tutorial: it shows its hint, waits for what it teaches to happen
 // and then says so through OnEndStep, upon which the controller starts the next step. A step
 // runs its per-frame check every frame, its turn or not; only the controller's handler on the
@@ -28,6 +30,8 @@ protected:
     void ShowHint(Handle<TutorialStepUI> TutorialPanel::*hint) const;
     void HideHint(Handle<TutorialStepUI> TutorialPanel::*hint) const;
     TutorialPanel* Panel() const;
+    // The store's checkout, which the sale's steps listen to; nothing without a store.
+    CashMachine* Checkout() const;
     void Report(const char* eventName) const;
     // The base's end: OnEndStep when someone listens.
     void RaiseEndStep();

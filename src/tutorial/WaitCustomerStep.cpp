@@ -6,18 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "services/AnalyticEvents.h"
-#include "store/Supermarket.h"
 
 namespace aisle {
-namespace {
-
-CashMachine* Checkout(Scene& scene) {
-    Supermarket* store = Supermarket::Instance(scene);
-    return store != nullptr ? store->CashMachine() : nullptr;
-}
-
-}  // namespace
-
 WaitCustomerStep::WaitCustomerStep(Handle<aisle::CustomerSpawner> customerSpawner)
     : customerSpawner(std::move(customerSpawner)) {}
 
@@ -25,7 +15,7 @@ void WaitCustomerStep::StartStep() {
     isActive = true;
     emptySince = -1.0;
     ShowHint(&TutorialPanel::WaitCustomer);
-    CashMachine* checkout = Checkout(GetScene());
+    CashMachine* checkout = Checkout();
     // A customer's products already on the belt: what this step waits for has happened.
     if (checkout != nullptr && checkout->Customer() != nullptr) {
         Report(analytic_events::kTutorialWaitCustomerStart);
@@ -68,7 +58,7 @@ void WaitCustomerStep::UpdateStep() {
 void WaitCustomerStep::EndStep() {
     HideHint(&TutorialPanel::WaitCustomer);
     if (listening) {
-        if (CashMachine* checkout = Checkout(GetScene())) {
+        if (CashMachine* checkout = Checkout()) {
             checkout->OnCustomerWaiting.Detach(*this, &WaitCustomerStep::EndStep);
         }
         listening = false;
