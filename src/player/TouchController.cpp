@@ -10,6 +10,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/UISystem.h"
 #include "player/InteractableObject.h"
 #include "ui/UIManager.h"
 #include "ui/UIText.h"
@@ -28,7 +29,11 @@ void TouchController::OnUpdate() {
     if (!touch.beganThisFrame) {
         return;
     }
-    if (const Camera* camera = currentCamera.Get()) {
+    // A tap on the screen's buttons is theirs, not the world's behind them: a change button over
+    // a belt product would otherwise scan it too.
+    const UISystem* screenUi = scene.FindService<UISystem>();
+    const bool onTheScreen = screenUi != nullptr && screenUi->IsPointerOverUI(touch.position);
+    if (const Camera* camera = currentCamera.Get(); camera != nullptr && !onTheScreen) {
         PhysicsWorld& physics = scene.Service<PhysicsWorld>();
         const Screen& screen = scene.Service<Screen>();
         const Ray ray = camera->ScreenPointToRay(touch.position, screen.Width(), screen.Height());

@@ -1,5 +1,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
 #include "player/Door.h"
 #include "player/PlayerFixture.h"
 #include "player/TouchController.h"
@@ -169,4 +172,33 @@ TEST_F(DoorTrashTouchTest, ATapThatBeginsAndEndsWithinOneFrameStillInteracts) {
 }
 
 }  // namespace
+TEST_F(DoorTrashTouchTest, ATapOnAScreenButtonDoesNotReachTheObjectBehindIt) {
+    TextLabel& debug = AddTouchController();
+    int touched = 0;
+    auto& touchable = Place<InteractableObject>(
+        "touchable", {0.0f, 1.6f, 3.0f},
+        InteractableObject::Settings{.objectData = &crateKind, .isTouchable = true});
+    touchable.OnInteract.Attach([&] { ++touched; });
+    LookAt(touchable.Owner().Position());
+    GameObject& hud = scene.CreateObject("HUD");
+    hud.AddComponent<Canvas>(Canvas::RenderMode::ScreenSpace, 0);
+    GameObject& button = scene.CreateObject("Button", &hud);
+    button.AddComponent<UIRect>(
+        UIRect::Anchored(UIRect::kCenter, UIRect::kCenter, {0.0f, 0.0f}, {200.0f, 100.0f}));
+    button.AddComponent<UIImage>(Color{0.5f, 0.5f, 0.5f, 1.0f});
+    Frames(2);
+    const Vector2 middle{640.0f, 360.0f};
+
+    Frame([&] { input->BeginTouch(0, middle); });
+    Frame([&] { input->EndTouch(0); });
+    EXPECT_EQ(touched, 0);
+    EXPECT_EQ(debug.text, "Touch");
+
+    button.SetActive(false);  // the button gone, the same tap reaches the object
+    Frames(1);
+    Frame([&] { input->BeginTouch(1, middle); });
+    Frame([&] { input->EndTouch(1); });
+    EXPECT_EQ(touched, 1);
+}
+
 }  // namespace aisle::testing
