@@ -136,9 +136,10 @@ Handle<GameObject> BuildInteractHint(Scene& scene, GameObject* interactButton) {
 }  // namespace
 
 Handle<TutorialPanel> TutorialContent::BuildPanel(Scene& scene, GameObject& canvas) {
-    GameObject& root =
-        Element(scene, canvas, "Tutorial Panel",
-                UIRect::Anchored(UIRect::kTopRight, UIRect::kTopRight, {-24, -144}, kPanelSize));
+    // Top centre, between the money and the settings button: above the notifications and clear
+    // of the computer panel, which the hints talk the player through.
+    GameObject& root = Element(scene, canvas, "Tutorial Panel",
+                               UIRect::Anchored(UIRect::kTop, UIRect::kTop, {0, -16}, kPanelSize));
     root.AddComponent<UIImage>(palette::kHudShade, 18.0f).raycastTarget = false;
     TutorialPanel& panel = root.AddComponent<TutorialPanel>();
     std::vector<Handle<TutorialStepUI>*> fields{
