@@ -46,6 +46,7 @@
 #include "store/ShelfPlace.h"
 #include "store/ShelfPlaceTrigger.h"
 #include "store/Supermarket.h"
+#include "support/SilentSounds.h"
 #include "ui/GamePanel.h"
 #include "ui/MobileControls.h"
 #include "ui/ToggleBuildButton.h"
@@ -123,14 +124,8 @@ protected:
     }
 
     void BuildAudio() {
-        AudioManager::Settings settings;
-        for (const char* name : {"throw", "object fall"}) {
-            Sound sound;
-            sound.name = name;
-            sound.clip = std::make_shared<AudioClip>(name, 1000, 1, std::vector<std::int16_t>(300));
-            settings.sounds.push_back(sound);
-        }
-        scene->CreateObject("Audio").AddComponent<AudioManager>(std::move(settings));
+        scene->CreateObject("Audio").AddComponent<AudioManager>(
+            SilentSounds({"throw", "object fall"}, 300));
     }
 
     // Floor to build on, top at y = 0, and a wall across it.

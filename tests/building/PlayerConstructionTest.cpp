@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "building/BuildingFixture.h"
-#include "store/StoreModelFixture.h"
+#include "support/SamePose.h"
 
 namespace aisle {
 namespace {

@@ -1,20 +1,9 @@
 #include "checkout/CheckoutFixture.h"
 #include "player/TouchController.h"
+#include "support/SamePose.h"
 
 namespace aisle::testing {
 namespace {
-
-// Poses compared as a player would see them: within a hundredth of a millimetre, and rotations
-// by the angle between them (q and -q are one rotation).
-::testing::AssertionResult SamePose(const GameObject& a, const GameObject& b) {
-    const float apart = glm::length(a.Position() - b.Position());
-    const float turn = 1.0f - std::fabs(glm::dot(a.Rotation(), b.Rotation()));
-    if (apart < 1e-5f && turn < 1e-6f) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << a.Name() << " is " << apart << " m and " << turn
-                                         << " (1 - |dot|) away from " << b.Name();
-}
 
 class CashMachineServingTest : public CheckoutFixture {};
 

@@ -61,6 +61,8 @@
 #include "store/ProductSO.h"
 #include "store/StoreSaveKeys.h"
 #include "store/Supermarket.h"
+#include "support/Counts.h"
+#include "support/SilentSounds.h"
 #include "ui/GamePanel.h"
 #include "ui/StatsPanel.h"
 #include "ui/UIButton.h"
@@ -307,17 +309,8 @@ protected:
     int PlayCount(std::string_view sound) const {
         return static_cast<int>(std::count(device->played.begin(), device->played.end(), sound));
     }
-    int Reported(std::string_view event) const {
-        const auto& reports = scene->Service<Analytics>().Recorded();
-        return static_cast<int>(std::count_if(reports.begin(), reports.end(),
-                                              [&](const auto& r) { return r.name == event; }));
-    }
-    int Logged(std::string_view fragment) const {
-        const auto& lines = log.Sink().Lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) {
-            return l.text.find(fragment) != std::string::npos;
-        }));
-    }
+    int Reported(std::string_view event) const { return ReportCount(*scene, event); }
+    int Logged(std::string_view fragment) const { return LogCount(log, fragment); }
     int PiecesOnTray() const {
         int pieces = 0;
         for (ChangeMoneyObject* piece :
@@ -375,10 +368,6 @@ protected:
     }
 
 private:
-    static std::shared_ptr<const AudioClip> Clip(const std::string& name) {
-        return std::make_shared<AudioClip>(name, 1000, 1, std::vector<std::int16_t>(200));
-    }
-
     template <typename T>
     static T& Labelled(GameObject& object) {
         object.AddComponent<TextLabel>();
@@ -405,14 +394,8 @@ private:
     }
 
     void BuildManagers() {
-        AudioManager::Settings sounds;
-        for (const char* name : sound_names::kEffects) {
-            Sound sound;
-            sound.name = name;
-            sound.clip = Clip(name);
-            sounds.sounds.push_back(sound);
-        }
-        scene->CreateObject("Audio").AddComponent<AudioManager>(std::move(sounds));
+        scene->CreateObject("Audio").AddComponent<AudioManager>(
+            SilentSounds(sound_names::kEffects, 200));
         scene->CreateObject("Analytics").AddComponent<AnalyticManager>();
         // Ads on the headless network, which never fills: every request is reported, none shown.
         scene->CreateObject("AdsManager").AddComponent<AdsManager>();

@@ -47,6 +47,8 @@
 #include "store/ProductSO.h"
 #include "store/StoreSaveKeys.h"
 #include "store/Supermarket.h"
+#include "support/Counts.h"
+#include "support/SilentSounds.h"
 #include "ui/CursorLockHint.h"
 #include "ui/StatsPanel.h"
 #include "ui/UIManager.h"
@@ -186,16 +188,9 @@ protected:
         }
         return found;
     }
-    int Reported(std::string_view event) const {
-        const auto& reports = scene->Service<Analytics>().Recorded();
-        return static_cast<int>(std::count_if(reports.begin(), reports.end(),
-                                              [&](const auto& r) { return r.name == event; }));
-    }
+    int Reported(std::string_view event) const { return ReportCount(*scene, event); }
     int Logged(LogLevel level, std::string_view fragment) const {
-        const auto& lines = log.Sink().Lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) {
-            return l.level == level && l.text.find(fragment) != std::string::npos;
-        }));
+        return LogCount(log, fragment, level);
     }
     bool Playing(const std::string& name) const {
         for (const Sound& sound : audio->Sounds()) {
@@ -227,10 +222,6 @@ private:
         item->Box = kFurnitureBox;
         assets->Add(FurnitureSO::kKind, id, item);
         return item.get();
-    }
-
-    static std::shared_ptr<const AudioClip> Clip(const std::string& name) {
-        return std::make_shared<AudioClip>(name, 1000, 1, std::vector<std::int16_t>(1000));
     }
 
     GameObject& Element(const char* name, GameObject& parent) {
@@ -335,14 +326,8 @@ private:
         scene->CreateObject("Analytics").AddComponent<AnalyticManager>();
         // Ads on the headless network, which never fills: every request is reported, none shown.
         scene->CreateObject("AdsManager").AddComponent<AdsManager>();
-        AudioManager::Settings sounds;
-        for (const char* name : {sound_names::kDelivered, sound_names::kNotEnoughMoney}) {
-            Sound sound;
-            sound.name = name;
-            sound.clip = Clip(name);
-            sounds.sounds.push_back(sound);
-        }
-        audio = &scene->CreateObject("Audio").AddComponent<AudioManager>(std::move(sounds));
+        audio = &scene->CreateObject("Audio").AddComponent<AudioManager>(
+            SilentSounds({sound_names::kDelivered, sound_names::kNotEnoughMoney}));
 
         GameObject& canvas = scene->CreateObject("HUD");
         moneyText = &Label("Money Text", canvas);

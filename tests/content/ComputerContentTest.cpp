@@ -27,7 +27,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeQueries.h"
-#include "platform/services/Analytics.h"
 #include "platform/services/Locale.h"
 #include "platform/services/SaveStore.h"
 #include "platform/ui/TextLabel.h"
@@ -40,6 +39,7 @@
 #include "store/ProductSO.h"
 #include "store/Shelf.h"
 #include "store/Supermarket.h"
+#include "support/Counts.h"
 #include "ui/GamePanel.h"
 #include "ui/MoneyText.h"
 #include "ui/UIButton.h"
@@ -200,11 +200,7 @@ TEST_F(ComputerContentTest, WalkingUpToTheComputerAndUsingItOpensThePanel) {
     Press(Key::E);
     EXPECT_TRUE(Panel()->Owner().ActiveInHierarchy());
     EXPECT_TRUE(Panel()->MainScreen()->Owner().ActiveInHierarchy());
-    const auto& reports = scene->Service<Analytics>().Recorded();
-    EXPECT_EQ(std::count_if(
-                  reports.begin(), reports.end(),
-                  [](const auto& r) { return r.name == analytic_events::kComputerInteraction; }),
-              1);
+    EXPECT_EQ(testing::ReportCount(*scene, analytic_events::kComputerInteraction), 1);
     // With the cursor locked to the view the buttons cannot be clicked: the hint says so.
     EXPECT_TRUE(PanelPart("cursor_hint").ActiveInHierarchy());
     Press(Key::Escape);

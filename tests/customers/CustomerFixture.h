@@ -178,7 +178,7 @@ protected:
         scene->SetService(templates);
         scene->SetService(locale);
         scene->SetService(save);
-        scene->Service<AudioClips>().Add(Clip(kPlaceClip));
+        scene->Service<AudioClips>().Add(SilentClip(kPlaceClip));
         BuildShop();
         mesh = &scene->Service<NavMesh>();
         ASSERT_TRUE(mesh->Build());

@@ -27,6 +27,7 @@
 #include "player/Player.h"
 #include "player/PlayerInteract.h"
 #include "player/PlayerObjectHolder.h"
+#include "support/SilentSounds.h"
 #include "ui/GamePanel.h"
 #include "ui/UIManager.h"
 #include "ui/UIText.h"
@@ -83,14 +84,8 @@ protected:
     }
 
     void BuildAudio() {
-        AudioManager::Settings settings;
-        for (const char* name : {"throw", "object fall"}) {
-            Sound sound;
-            sound.name = name;
-            sound.clip = std::make_shared<AudioClip>(name, 1000, 1, std::vector<std::int16_t>(300));
-            settings.sounds.push_back(sound);
-        }
-        scene.CreateObject("Audio").AddComponent<AudioManager>(std::move(settings));
+        scene.CreateObject("Audio").AddComponent<AudioManager>(
+            SilentSounds({"throw", "object fall"}, 300));
     }
 
     void BuildHud() {

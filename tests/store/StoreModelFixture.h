@@ -45,6 +45,9 @@
 #include "store/ShelfProductHolder.h"
 #include "store/StoreSaveKeys.h"
 #include "store/Supermarket.h"
+#include "support/Counts.h"
+#include "support/SamePose.h"
+#include "support/SilentSounds.h"
 #include "support/TemporaryFolder.h"
 #include "ui/StatsPanel.h"
 #include "ui/UIManager.h"
@@ -150,7 +153,7 @@ protected:
         scene->SetService(templates);
         scene->SetService(locale);
         scene->SetService(save);
-        scene->Service<AudioClips>().Add(Clip(kPlaceClip));
+        scene->Service<AudioClips>().Add(SilentClip(kPlaceClip));
         BuildStore();
         if (beforeFirstFrame) {
             beforeFirstFrame();
@@ -279,17 +282,8 @@ protected:
 
     // --- what else the player sees and the game reports ---
 
-    int Reported(std::string_view event) const {
-        const auto& reports = scene->Service<Analytics>().Recorded();
-        return static_cast<int>(std::count_if(reports.begin(), reports.end(),
-                                              [&](const auto& r) { return r.name == event; }));
-    }
-    int Logged(std::string_view fragment) const {
-        const auto& lines = log.Sink().Lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) {
-            return l.text.find(fragment) != std::string::npos;
-        }));
-    }
+    int Reported(std::string_view event) const { return ReportCount(*scene, event); }
+    int Logged(std::string_view fragment) const { return LogCount(log, fragment); }
     AudioSource& SoundSource(const std::string& name) const {
         for (const Sound& sound : audio->Sounds()) {
             if (sound.name == name) {
@@ -300,10 +294,6 @@ protected:
     }
     bool PopPlaying() const { return SoundSource(sound_names::kPop).IsPlaying(); }
     void StopPop() const { SoundSource(sound_names::kPop).Stop(); }
-
-    static std::shared_ptr<const AudioClip> Clip(const std::string& name) {
-        return std::make_shared<AudioClip>(name, 1000, 1, std::vector<std::int16_t>(1000));
-    }
 
     // --- the templates ---
 
@@ -411,12 +401,8 @@ protected:
         scene->CreateObject("UI").AddComponent<UIManager>(
             UIManager::Settings{.statsPanel = Handle<StatsPanel>(stats)});
 
-        AudioManager::Settings sounds;
-        Sound pop;
-        pop.name = sound_names::kPop;
-        pop.clip = Clip(sound_names::kPop);
-        sounds.sounds.push_back(pop);
-        audio = &scene->CreateObject("Audio").AddComponent<AudioManager>(std::move(sounds));
+        audio = &scene->CreateObject("Audio").AddComponent<AudioManager>(
+            SilentSounds({sound_names::kPop}));
         scene->CreateObject("Analytics").AddComponent<AnalyticManager>();
 
         GameObject& player = scene->CreateObject("Player");
@@ -448,27 +434,5 @@ protected:
                          .productDatabase = Handle<ProductDatabase>(database)});
     }
 };
-
-// Poses compared as a player would see them: within a hundredth of a millimetre, and rotations by
-// the angle between them (q and -q are one rotation).
-inline ::testing::AssertionResult SamePose(const GameObject& a, const GameObject& b) {
-    const float apart = glm::length(a.Position() - b.Position());
-    const float turn = 1.0f - std::fabs(glm::dot(a.Rotation(), b.Rotation()));
-    if (apart < 1e-5f && turn < 1e-6f) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << a.Name() << " is " << apart << " m and " << turn
-                                         << " (1 - |dot|) away from " << b.Name();
-}
-inline ::testing::AssertionResult SamePose(const GameObject& a, const Vector3& position,
-                                           const Quaternion& rotation) {
-    const float apart = glm::length(a.Position() - position);
-    const float turn = 1.0f - std::fabs(glm::dot(a.Rotation(), rotation));
-    if (apart < 1e-5f && turn < 1e-6f) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << a.Name() << " is " << apart << " m and " << turn << " (1 - |dot|) away from the pose";
-}
 
 }  // namespace aisle::testing

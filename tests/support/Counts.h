@@ -1,0 +1,30 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Analytics.h"
+
+namespace aisle::testing {
+
+// How many times this run reported the analytics event.
+inline int ReportCount(Scene& scene, std::string_view event) {
+    const auto& reports = scene.Service<Analytics>().Recorded();
+    return static_cast<int>(std::count_if(reports.begin(), reports.end(),
+                                          [&](const auto& r) { return r.name == event; }));
+}
+
+// How many captured log lines hold the fragment, at the level when one is given.
+inline int LogCount(const ScopedLogCapture& log, std::string_view fragment,
+                    std::optional<LogLevel> level = std::nullopt) {
+    const auto& lines = log.Sink().Lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) {
+        return (!level || l.level == *level) && l.text.find(fragment) != std::string::npos;
+    }));
+}
+
+}  // namespace aisle::testing
