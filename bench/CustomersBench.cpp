@@ -21,7 +21,7 @@
 namespace {
 
 // Stocks every empty place of the store's shelves with the developer's fill.
-void Restock(aisle::Scene& scene) {
+void Restock() {
     aisle::Supermarket* store = aisle::Supermarket::Instance();
     for (const aisle::Handle<aisle::Shelf>& shelf : store->Shelves()) {
         for (const aisle::Handle<aisle::ShelfPlace>& place : shelf->ShelfPlaces()) {
@@ -30,7 +30,6 @@ void Restock(aisle::Scene& scene) {
             }
         }
     }
-    (void)scene;
 }
 
 void KeepCustomers(aisle::Scene& scene, std::size_t count) {
@@ -58,7 +57,7 @@ void Customers(benchmark::State& state) {
     }
     store.Frame();
     scene.Service<aisle::NavMesh>().Build();
-    Restock(scene);
+    Restock();
     KeepCustomers(scene, count);
     for (int frame = 0; frame < 600; ++frame) {
         store.Frame();
@@ -68,7 +67,7 @@ void Customers(benchmark::State& state) {
         store.Frame();
         if (++frames % 300 == 0) {
             state.PauseTiming();
-            Restock(scene);
+            Restock();
             KeepCustomers(scene, count);
             state.ResumeTiming();
         }
