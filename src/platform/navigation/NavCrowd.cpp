@@ -32,8 +32,6 @@ constexpr float kArrivalTolerance = 0.05f;
 constexpr float kTurnSpeed = 0.1f;
 constexpr int kMaxStraightPath = 256;
 
-const dtQueryFilter kWalkable;
-
 using detour_vectors::Floats;
 using detour_vectors::ToVector;
 
@@ -387,20 +385,10 @@ bool NavCrowd::NearestPoint(const Vector3& point, const Vector3& reach, std::uin
         return false;
     }
     dtPolyRef found = 0;
-    float at[3];
-    if (dtStatusFailed(
-            query->findNearestPoly(Floats(point), Floats(reach), &kWalkable, &found, at)) ||
-        found == 0) {
-        return false;
-    }
-    // Detour looks at every polygon whose bounds meet the box, so the nearest point of one may
-    // lie outside it.
-    const Vector3 onMesh = ToVector(at);
-    if (glm::any(glm::greaterThan(glm::abs(onMesh - point), reach))) {
+    if (!detour_vectors::Nearest(*query, point, reach, found, nearest)) {
         return false;
     }
     polygon = found;
-    nearest = onMesh;
     return true;
 }
 

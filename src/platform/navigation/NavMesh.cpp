@@ -35,9 +35,9 @@ constexpr int kMaxTileBits = 12;
 // How far from a path's ends the mesh points they stand for may be.
 constexpr float kPathReach = 2.0f;
 
-const dtQueryFilter kWalkable;
-
 using detour_vectors::Floats;
+using detour_vectors::kWalkable;
+using detour_vectors::Nearest;
 using detour_vectors::ToVector;
 
 int BitsFor(int count) {
@@ -46,19 +46,6 @@ int BitsFor(int count) {
         ++bits;
     }
     return bits;
-}
-
-// The mesh point nearest `point` within `reach` along each axis. Detour looks at every polygon
-// whose bounds meet the box, so the nearest point of one may lie outside it.
-bool Nearest(const dtNavMeshQuery& query, const Vector3& point, const Vector3& reach,
-             dtPolyRef& polygon, float* nearest) {
-    polygon = 0;
-    if (dtStatusFailed(
-            query.findNearestPoly(Floats(point), Floats(reach), &kWalkable, &polygon, nearest)) ||
-        polygon == 0) {
-        return false;
-    }
-    return !glm::any(glm::greaterThan(glm::abs(ToVector(nearest) - point), reach));
 }
 
 bool IsWalker(const GameObject& object, const std::unordered_set<const GameObject*>& walkers) {
@@ -216,23 +203,24 @@ NavMeshPath NavMesh::FindPath(const Vector3& from, const Vector3& to) const {
     const Vector3 reach{kPathReach, settings.agentHeight, kPathReach};
     dtPolyRef start = 0;
     dtPolyRef end = 0;
-    float startPoint[3];
-    float endPoint[3];
+    Vector3 startPoint;
+    Vector3 endPoint;
     if (!Nearest(*query, from, reach, start, startPoint) ||
         !Nearest(*query, to, reach, end, endPoint)) {
         return path;
     }
     dtPolyRef polygons[kMaxPathPolygons];
     int polygonCount = 0;
-    if (dtStatusFailed(query->findPath(start, end, startPoint, endPoint, &kWalkable, polygons,
-                                       &polygonCount, kMaxPathPolygons)) ||
+    if (dtStatusFailed(query->findPath(start, end, Floats(startPoint), Floats(endPoint), &kWalkable,
+                                       polygons, &polygonCount, kMaxPathPolygons)) ||
         polygonCount == 0) {
         return path;
     }
     float points[kMaxStraightPath * 3];
     int pointCount = 0;
-    if (dtStatusFailed(query->findStraightPath(startPoint, endPoint, polygons, polygonCount, points,
-                                               nullptr, nullptr, &pointCount, kMaxStraightPath))) {
+    if (dtStatusFailed(query->findStraightPath(Floats(startPoint), Floats(endPoint), polygons,
+                                               polygonCount, points, nullptr, nullptr, &pointCount,
+                                               kMaxStraightPath))) {
         return path;
     }
     path.status = polygons[polygonCount - 1] == end ? NavMeshPath::Status::Complete
