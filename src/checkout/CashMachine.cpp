@@ -152,9 +152,7 @@ void CashMachine::Attach(bool attach) {
 
 void CashMachine::StartCheckOut() {
     Scene& scene = GetScene();
-    if (OnStartCheckOut.HasHandlers()) {
-        OnStartCheckOut.Raise();
-    }
+    OnStartCheckOut.Raise();
     isPlayerWorking = true;
     if (Camera* view = cam.Get()) {
         view->Owner().SetActive(true);
@@ -173,9 +171,7 @@ void CashMachine::StartCheckOut() {
 
 void CashMachine::StopCheckOut() {
     Scene& scene = GetScene();
-    if (OnStopCheckOut.HasHandlers()) {
-        OnStopCheckOut.Raise();
-    }
+    OnStopCheckOut.Raise();
     isPlayerWorking = false;
     if (Camera* view = cam.Get()) {
         view->Owner().SetActive(false);
@@ -233,9 +229,7 @@ void CashMachine::SetProductsOnLine(aisle::Customer& shopper,
         ++lastAvailableHolderIndex;
         ++productsOnLineCount;
     }
-    if (OnCustomerWaiting.HasHandlers()) {
-        OnCustomerWaiting.Raise();
-    }
+    OnCustomerWaiting.Raise();
 }
 
 void CashMachine::PunchProduct(Product& product) {
@@ -277,9 +271,7 @@ void CashMachine::MoveToPack(Product& product) {
 }
 
 void CashMachine::AskForMoney() {
-    if (OnAskForMoney.HasHandlers()) {
-        OnAskForMoney.Raise();
-    }
+    OnAskForMoney.Raise();
     if (aisle::Customer* shopper = customer.Get()) {
         shopper->ReadyToPayHandle();
     }
@@ -303,9 +295,7 @@ void CashMachine::HideBag() {
 
 void CashMachine::TakeMoney() {
     Scene& scene = GetScene();
-    if (OnMoneyTake.HasHandlers()) {
-        OnMoneyTake.Raise();
-    }
+    OnMoneyTake.Raise();
     CashmashineCanvas* display = canvas.Get();
     if (display != nullptr) {
         display->ShowOtherUI();
@@ -364,9 +354,7 @@ void CashMachine::HandleGivingChnage(const ChangeMoneySO* changeMoneySO) {
 }
 
 void CashMachine::ResetChange() {
-    if (OnResetChange.HasHandlers()) {
-        OnResetChange.Raise();
-    }
+    OnResetChange.Raise();
     givingChange = 0.0f;
     if (CashmashineCanvas* display = canvas.Get()) {
         display->UpdateGivingText(0.0f);
@@ -392,9 +380,7 @@ void CashMachine::ConfirmChange() {
     if (aisle::CustomersLine* line = store != nullptr ? store->CustomersLine() : nullptr) {
         line->FreeFirstPoint();
     }
-    if (OnConfirmChange.HasHandlers()) {
-        OnConfirmChange.Raise();
-    }
+    OnConfirmChange.Raise();
     HideBag();
     if (store != nullptr) {
         store->AddMoney(totalPrice);

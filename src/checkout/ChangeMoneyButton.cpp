@@ -6,9 +6,7 @@ ChangeMoneyButton::ChangeMoneyButton(const Settings& settings)
     : changeMoneySO(settings.changeMoneySO) {}
 
 void ChangeMoneyButton::Tap() {
-    if (OnChange.HasHandlers()) {
-        OnChange.Raise(changeMoneySO);
-    }
+    OnChange.Raise(changeMoneySO);
 }
 
 }  // namespace aisle

@@ -31,15 +31,11 @@ const std::vector<Handle<ChangeMoneyButton>>& ChangeUI::ChangeMoneyButtons() {
 }
 
 void ChangeUI::ResetChange() {
-    if (OnReset.HasHandlers()) {
-        OnReset.Raise();
-    }
+    OnReset.Raise();
 }
 
 void ChangeUI::ConfirmChange() {
-    if (OnConfirm.HasHandlers()) {
-        OnConfirm.Raise();
-    }
+    OnConfirm.Raise();
 }
 
 }  // namespace aisle

@@ -278,7 +278,6 @@ public:
         }
     }
 
-    // The belt's places; 0 when there is no checkout.
     // A copy that stays asleep: what the sales templates are made of is read from their
     // settings, and none of their hooks (texts, walkers, cameras) need run.
     GameObject* BuildAsleep(const std::string& name) {
@@ -289,6 +288,7 @@ public:
         return scratch.Instantiate(name, Vector3{0.0f}, kNoTurn, asleep.Get());
     }
 
+    // The belt's places; 0 when there is no checkout.
     int CheckCheckout(const std::string& name, float& largestNote) {
         largestNote = 0.0f;
         if (!templates.Has(name)) {

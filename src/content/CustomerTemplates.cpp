@@ -48,21 +48,18 @@ struct Look {
     Color hair;
 };
 
-const Look& LookOf(const char* name) {
-    static const Look looks[] = {
+// One template for each; a name the spawner lists without a look here is no template, which the
+// content check reports.
+const std::array<Look, 3>& Looks() {
+    static const std::array<Look, 3> looks{{
         {CustomerTemplates::kShopperGreen, 1.72f, 1.4f, palette::kShirtGreen,
          palette::kTrousersNavy, palette::kSkinLight, palette::kHairBrown},
         {CustomerTemplates::kShopperCoral, 1.6f, 1.3f, palette::kShirtCoral, palette::kTrousersGrey,
          palette::kSkinMedium, palette::kHairBlack},
         {CustomerTemplates::kShopperBlue, 1.86f, 1.5f, palette::kShirtBlue, palette::kTrousersKhaki,
          palette::kSkinDark, palette::kHairBlack},
-    };
-    for (const Look& look : looks) {
-        if (std::string(look.name) == name) {
-            return look;
-        }
-    }
-    return looks[0];
+    }};
+    return looks;
 }
 
 // The road's states, first of their types in every shopper's list.
@@ -296,11 +293,10 @@ void BuildMoneyTrigger(Scene& scene, GameObject& root, const Rig& rig) {
     });
 }
 
-GameObject& BuildShopper(Scene& scene, const char* name) {
-    const Look& look = LookOf(name);
+GameObject& BuildShopper(Scene& scene, const Look& look) {
     const Rig rig = RigFor(look.height);
     AssetRegistry& assets = scene.Service<AssetRegistry>();
-    GameObject& root = scene.CreateObject(name);
+    GameObject& root = scene.CreateObject(look.name);
 
     GameObject& moneyPoint = BuildBody(scene, root, look, rig);
     const Handle<CharacterCanvas> canvas = BuildCanvas(scene, root, look.height);
@@ -336,9 +332,9 @@ GameObject& BuildShopper(Scene& scene, const char* name) {
 }  // namespace
 
 void CustomerTemplates::RegisterAll(TemplateRegistry& registry) {
-    for (const char* name : kAll) {
+    for (const Look& look : Looks()) {
         registry.Register(
-            name, [name](Scene& scene) -> GameObject& { return BuildShopper(scene, name); });
+            look.name, [&look](Scene& scene) -> GameObject& { return BuildShopper(scene, look); });
     }
 }
 

@@ -103,13 +103,8 @@ void CharacterMoveController::WalkToPosition(const Vector3& position) {
 }
 
 void CharacterMoveController::WaitInLine() {
-    Stop();
-    CharacterStateMachine* machine = character.Get();
-    if (CharacterAnimatorHandler* animator =
-            machine != nullptr ? machine->AnimatorHandler() : nullptr) {
-        animator->CrossFadeAnimation("Idle", 0.1f);
-    }
-    if (machine != nullptr) {
+    StopAndIdleAnimation();
+    if (CharacterStateMachine* machine = character.Get()) {
         machine->SwitchState(CharacterStateType::Wait_In_Line);
     }
 }

@@ -30,6 +30,7 @@ void CharacterStateMachine::OnCreated() {
 void CharacterStateMachine::OnStarted() {
     stateSince = GetScene().GetClock().Time();
     if (currentState != nullptr) {
+        ShowStateName();
         currentState->EnterState(*this);
     }
     const Game* game = Game::Instance();
@@ -52,12 +53,6 @@ void CharacterStateMachine::OnUpdate() {
     }
     currentState->UpdateState(*this);
     SendOutWhenStuck();
-    // The state may have sent the customer away; it is still here until the frame ends.
-    if (currentState != nullptr) {
-        if (CharacterCanvas* debugCanvas = canvas.Get()) {
-            debugCanvas->UpdateText(CharacterStateTypeName(currentState->StateType()));
-        }
-    }
 }
 
 void CharacterStateMachine::SwitchState(CharacterStateType stateType) {
@@ -75,7 +70,15 @@ Routine CharacterStateMachine::SwitchStateRoutine(CharacterStateType stateType) 
     }
     currentState = next;
     stateSince = GetScene().GetClock().Time();
+    ShowStateName();
     next->EnterState(*this);
+}
+
+// The name changes only when a state is entered, so it is written then rather than every frame.
+void CharacterStateMachine::ShowStateName() {
+    if (CharacterCanvas* debugCanvas = canvas.Get()) {
+        debugCanvas->UpdateText(CharacterStateTypeName(currentState->StateType()));
+    }
 }
 
 // Only the walks are bounded: waiting in the queue or for change lasts as long as the player

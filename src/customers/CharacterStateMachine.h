@@ -57,6 +57,8 @@ public:
 private:
     Routine SwitchStateRoutine(CharacterStateType stateType);
     void SendOutWhenStuck();
+    // The debug canvas names the current state.
+    void ShowStateName();
 
     CharacterBaseState* currentState = nullptr;
     std::vector<CharacterBaseState*> states;

@@ -52,7 +52,7 @@ void Customer::OnStarted() {
         trigger->Init(*this);
         trigger->Hide();
     }
-    if (CharacterMoveController* move = Character() ? Character()->MoveController() : nullptr) {
+    if (CharacterMoveController* move = Mover()) {
         move->GoToStore();
     }
 }
@@ -62,7 +62,7 @@ void Customer::OnUpdate() {
         return;
     }
     const aisle::Shelf* target = shelf.Get();
-    CharacterMoveController* move = Character() ? Character()->MoveController() : nullptr;
+    CharacterMoveController* move = Mover();
     if (target != nullptr && move != nullptr) {
         move->RotateToTarget(target->Owner().Position());
     }
@@ -113,8 +113,7 @@ Routine Customer::TakeProductsRotuine(int productsCount) {
 }
 
 Routine Customer::GoToQueue() {
-    CharacterStateMachine* machine = Character();
-    CharacterMoveController* move = machine != nullptr ? machine->MoveController() : nullptr;
+    CharacterMoveController* move = Mover();
     if (move == nullptr) {
         co_return;
     }
@@ -126,8 +125,7 @@ Routine Customer::GoToQueue() {
     // The queue may have filled up while it shopped: it waits for a place, and in the end gives up.
     for (int attempt = 0; attempt < kQueueRetries; ++attempt) {
         if (CustomerLinePoint* point = GetLastFreeLinePoint()) {
-            if (CharacterMoveController* mover =
-                    Character() ? Character()->MoveController() : nullptr) {
+            if (CharacterMoveController* mover = Mover()) {
                 mover->WalkToCash(*point);
             }
             co_return;
@@ -136,9 +134,14 @@ Routine Customer::GoToQueue() {
     }
     Log::Warning("Customer '{}' found no place in the queue and leaves", Owner().Name());
     productsSO.clear();
-    if (CharacterMoveController* mover = Character() ? Character()->MoveController() : nullptr) {
+    if (CharacterMoveController* mover = Mover()) {
         mover->GoOutStore();
     }
+}
+
+CharacterMoveController* Customer::Mover() const {
+    const CharacterStateMachine* machine = Character();
+    return machine != nullptr ? machine->MoveController() : nullptr;
 }
 
 void Customer::SetShelf(aisle::Shelf& target) {
@@ -189,7 +192,7 @@ void Customer::Pay() {
 }
 
 void Customer::TakeChange() {
-    if (CharacterMoveController* move = Character() ? Character()->MoveController() : nullptr) {
+    if (CharacterMoveController* move = Mover()) {
         move->GoOutStore();
     }
 }
@@ -207,7 +210,7 @@ void Customer::Looking() {
 
 Routine Customer::GoOutStoreRoutine() {
     co_await WaitSeconds{kLookingSeconds};
-    if (CharacterMoveController* move = Character() ? Character()->MoveController() : nullptr) {
+    if (CharacterMoveController* move = Mover()) {
         move->GoOutStore();
     }
 }
@@ -225,7 +228,7 @@ void Customer::ChangeOrderInLine() {
     }
     line->OccypyPoint(*next, *this);
     linePoint = Handle<CustomerLinePoint>(*next);
-    if (CharacterMoveController* move = Character() ? Character()->MoveController() : nullptr) {
+    if (CharacterMoveController* move = Mover()) {
         move->ChangeLineOrder(*next);
     }
 }
@@ -270,7 +273,7 @@ void Customer::GiveUp() {
         line->Leave(*held);
     }
     linePoint = nullptr;
-    if (CharacterMoveController* move = Character() ? Character()->MoveController() : nullptr) {
+    if (CharacterMoveController* move = Mover()) {
         move->GoOutStore();
     } else {
         Disappear();

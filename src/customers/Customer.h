@@ -9,6 +9,7 @@
 namespace aisle {
 
 class CharacterAnimatorHandler;
+class CharacterMoveController;
 class CharacterStateMachine;
 class CustomerLinePoint;
 class CustomerPickMoneyTrigger;
@@ -64,6 +65,7 @@ private:
     // Taking is over: to the queue with what it has, or out with nothing.
     Routine GoToQueue();
     CharacterStateMachine* Character() const { return character.Get(); }
+    CharacterMoveController* Mover() const;
 
     std::vector<const ProductSO*> productsSO;
     Handle<CharacterStateMachine> character;

@@ -27,25 +27,26 @@ void CustomersLine::OnStarted() {
     }
 }
 
-CustomerLinePoint* CustomersLine::GetLastFreePoint() const {
+CustomerLinePoint* CustomersLine::FirstFreePoint() const {
     for (const Handle<CustomerLinePoint>& handle : linePoints) {
         CustomerLinePoint* point = handle.Get();
         if (point != nullptr && !point->IsOccupied()) {
             return point;
         }
     }
-    Log::Info("Слишком большая очередь");
     return nullptr;
 }
 
-bool CustomersLine::IsLineToLong() const {
-    for (const Handle<CustomerLinePoint>& handle : linePoints) {
-        const CustomerLinePoint* point = handle.Get();
-        if (point != nullptr && !point->IsOccupied()) {
-            return false;
-        }
+CustomerLinePoint* CustomersLine::GetLastFreePoint() const {
+    CustomerLinePoint* point = FirstFreePoint();
+    if (point == nullptr) {
+        Log::Info("Слишком большая очередь");
     }
-    return true;
+    return point;
+}
+
+bool CustomersLine::IsLineToLong() const {
+    return FirstFreePoint() == nullptr;
 }
 
 CustomerLinePoint* CustomersLine::GetNextLinePoint(int id) const {

@@ -39,6 +39,8 @@ public:
     void Leave(CustomerLinePoint& point);
 
 private:
+    // The lowest free place, or nothing, without the full-queue log line.
+    CustomerLinePoint* FirstFreePoint() const;
     void MoveUpFrom(int first);
 
     std::vector<Handle<CustomerLinePoint>> linePoints;
