@@ -173,11 +173,14 @@ Handle<TutorialPanel> TutorialContent::BuildPanel(Scene& scene, GameObject& canv
         GameObject& counter =
             Element(scene, hint, "Counter",
                     UIRect::Anchored(UIRect::kRight, UIRect::kRight, {-22, 0}, {120, 80}));
-        TextLabel& count = counter.AddComponent<TextLabel>(
-            kCounterStart, 44.0f, TextAnchor::MiddleRight, palette::kMarker);
+        TextLabel& count =
+            counter.AddComponent<TextLabel>("", 44.0f, TextAnchor::MiddleRight, palette::kMarker);
         count.bold = true;
-        panel.PlaceProductsOnShelves = Handle<PlaceProductOnShelvesTutrorialStepUI>(
-            hint.AddComponent<PlaceProductOnShelvesTutrorialStepUI>(Handle<TextLabel>(count)));
+        auto& counted =
+            hint.AddComponent<PlaceProductOnShelvesTutrorialStepUI>(Handle<TextLabel>(count));
+        // Until the first product goes onto a shelf.
+        counted.UpdateCounterText(0, PlaceProductsOnShelvesStep::kRequiredProducts);
+        panel.PlaceProductsOnShelves = Handle<PlaceProductOnShelvesTutrorialStepUI>(counted);
     }
     root.SetActive(false);  // the tutorial shows it when it starts
     return Handle<TutorialPanel>(panel);

@@ -38,12 +38,10 @@ public:
         "tutorial_leave_register",
         "tutorial_complete",
     };
-    // The counter's text before the first product goes onto a shelf.
-    static constexpr const char* kCounterStart = "0/12";
 
     // The hint panel, on the HUD's canvas and hidden until the tutorial starts; it reads at the
-    // top right under the settings button, clear of the aim, the money, the names and the
-    // computer panel's buttons.
+    // top centre, between the money and the settings button, clear of the aim and the computer
+    // panel.
     static Handle<TutorialPanel> BuildPanel(Scene& scene, GameObject& canvas);
 
     // Everything else; the store, the player, the computer and the HUD must stand.

@@ -10,7 +10,6 @@ void GiveChangeStep::StartStep() {
     CashMachine* checkout = Checkout();
     if (checkout != nullptr) {
         checkout->OnConfirmChange.Attach(*this, &GiveChangeStep::EndStep);
-        listening = true;
     }
     Report(analytic_events::kTutorialCountAndGiveChangeStart);
 }
@@ -19,11 +18,8 @@ void GiveChangeStep::UpdateStep() {}
 
 void GiveChangeStep::EndStep() {
     HideHint(&TutorialPanel::GiveChange);
-    if (listening) {
-        if (CashMachine* checkout = Checkout()) {
-            checkout->OnConfirmChange.Detach(*this, &GiveChangeStep::EndStep);
-        }
-        listening = false;
+    if (CashMachine* checkout = Checkout()) {
+        checkout->OnConfirmChange.Detach(*this, &GiveChangeStep::EndStep);
     }
     RaiseEndStep();
     isActive = false;

@@ -16,7 +16,6 @@ void LeaveCashRegisterStep::StartStep() {
     }
     if (checkout != nullptr) {
         checkout->OnStopCheckOut.Attach(*this, &LeaveCashRegisterStep::EndStep);
-        listening = true;
     }
     Report(analytic_events::kTutorialLeaveCashRegisterStart);
 }
@@ -25,11 +24,8 @@ void LeaveCashRegisterStep::UpdateStep() {}
 
 void LeaveCashRegisterStep::EndStep() {
     HideHint(&TutorialPanel::LeaveCashregister);
-    if (listening) {
-        if (CashMachine* checkout = Checkout()) {
-            checkout->OnStopCheckOut.Detach(*this, &LeaveCashRegisterStep::EndStep);
-        }
-        listening = false;
+    if (CashMachine* checkout = Checkout()) {
+        checkout->OnStopCheckOut.Detach(*this, &LeaveCashRegisterStep::EndStep);
     }
     RaiseEndStep();
     isActive = false;

@@ -10,9 +10,6 @@ public:
     void StartStep() override;
     void UpdateStep() override;
     void EndStep() override;
-
-private:
-    bool listening = false;
 };
 
 }  // namespace aisle

@@ -11,10 +11,9 @@ namespace aisle {
 
 void PlaceProductsOnShelvesStep::StartStep() {
     isActive = true;
-    ShowCounterHint(true);
+    ShowHint(&TutorialPanel::PlaceProductsOnShelves);
     if (Supermarket* store = Supermarket::Instance(GetScene())) {
         store->onProductAdded.Attach(*this, &PlaceProductsOnShelvesStep::HandleProductAdded);
-        listening = true;
     }
     shelfConstruction = GetScene().FindFirstActive<Construction>();
     marked = false;
@@ -32,10 +31,9 @@ void PlaceProductsOnShelvesStep::UpdateStep() {}
 void PlaceProductsOnShelvesStep::HandleProductAdded(Shelf* shelf) {
     (void)shelf;  // any shelf counts, not only the marked unit's
     ++placedProducts;
-    if (TutorialPanel* panel = Panel()) {
-        if (PlaceProductOnShelvesTutrorialStepUI* hint = panel->PlaceProductsOnShelves.Get()) {
-            hint->UpdateCounterText(placedProducts, requiredProducts);
-        }
+    if (PlaceProductOnShelvesTutrorialStepUI* hint =
+            HintOf(&TutorialPanel::PlaceProductsOnShelves)) {
+        hint->UpdateCounterText(placedProducts, requiredProducts);
     }
     if (placedProducts == requiredProducts) {
         EndStep();
@@ -49,27 +47,12 @@ void PlaceProductsOnShelvesStep::EndStep() {
         Log::Info("The shelving unit the tutorial marked is gone; there is no mark to take away");
     }
     marked = false;
-    ShowCounterHint(false);
-    if (listening) {
-        if (Supermarket* store = Supermarket::Instance(GetScene())) {
-            store->onProductAdded.Detach(*this, &PlaceProductsOnShelvesStep::HandleProductAdded);
-        }
-        listening = false;
+    HideHint(&TutorialPanel::PlaceProductsOnShelves);
+    if (Supermarket* store = Supermarket::Instance(GetScene())) {
+        store->onProductAdded.Detach(*this, &PlaceProductsOnShelvesStep::HandleProductAdded);
     }
     RaiseEndStep();
     isActive = false;
-}
-
-void PlaceProductsOnShelvesStep::ShowCounterHint(bool shown) const {
-    if (TutorialPanel* panel = Panel()) {
-        if (PlaceProductOnShelvesTutrorialStepUI* hint = panel->PlaceProductsOnShelves.Get()) {
-            if (shown) {
-                hint->Show();
-            } else {
-                hint->Hide();
-            }
-        }
-    }
 }
 
 }  // namespace aisle

@@ -24,12 +24,10 @@ public:
 
 private:
     void HandleProductAdded(Shelf* shelf);
-    void ShowCounterHint(bool shown) const;
 
     int placedProducts = 0;
     int requiredProducts = kRequiredProducts;
     Handle<Construction> shelfConstruction;
-    bool listening = false;
     bool marked = false;
 };
 

@@ -19,7 +19,6 @@ void StandBehindCashRegisterStep::StartStep() {
             registerObject->ShowMarker();
         }
         checkout->OnStartCheckOut.Attach(*this, &StandBehindCashRegisterStep::EndStep);
-        listening = true;
     }
 }
 
@@ -31,11 +30,8 @@ void StandBehindCashRegisterStep::EndStep() {
         if (CashRegister* registerObject = checkout->CashRegisterObject()) {
             registerObject->HideMarker();
         }
-        if (listening) {
-            checkout->OnStartCheckOut.Detach(*this, &StandBehindCashRegisterStep::EndStep);
-        }
+        checkout->OnStartCheckOut.Detach(*this, &StandBehindCashRegisterStep::EndStep);
     }
-    listening = false;
     HideHint(&TutorialPanel::StandBehindCashRegister);
     RaiseEndStep();
     isActive = false;

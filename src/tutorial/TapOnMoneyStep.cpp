@@ -17,7 +17,6 @@ void TapOnMoneyStep::StartStep() {
     }
     if (checkout != nullptr) {
         checkout->OnMoneyTake.Attach(*this, &TapOnMoneyStep::EndStep);
-        listening = true;
     }
     Report(analytic_events::kTutorialTapOnMoneyStart);
 }
@@ -26,11 +25,8 @@ void TapOnMoneyStep::UpdateStep() {}
 
 void TapOnMoneyStep::EndStep() {
     HideHint(&TutorialPanel::TapOnMoney);
-    if (listening) {
-        if (CashMachine* checkout = Checkout()) {
-            checkout->OnMoneyTake.Detach(*this, &TapOnMoneyStep::EndStep);
-        }
-        listening = false;
+    if (CashMachine* checkout = Checkout()) {
+        checkout->OnMoneyTake.Detach(*this, &TapOnMoneyStep::EndStep);
     }
     RaiseEndStep();
     isActive = false;

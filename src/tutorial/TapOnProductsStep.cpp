@@ -17,7 +17,6 @@ void TapOnProductsStep::StartStep() {
     }
     if (checkout != nullptr) {
         checkout->OnAskForMoney.Attach(*this, &TapOnProductsStep::EndStep);
-        listening = true;
     }
     Report(analytic_events::kTutorialOnProductsStart);
 }
@@ -26,11 +25,8 @@ void TapOnProductsStep::UpdateStep() {}
 
 void TapOnProductsStep::EndStep() {
     HideHint(&TutorialPanel::TapOnProducts);
-    if (listening) {
-        if (CashMachine* checkout = Checkout()) {
-            checkout->OnAskForMoney.Detach(*this, &TapOnProductsStep::EndStep);
-        }
-        listening = false;
+    if (CashMachine* checkout = Checkout()) {
+        checkout->OnAskForMoney.Detach(*this, &TapOnProductsStep::EndStep);
     }
     RaiseEndStep();
     isActive = false;

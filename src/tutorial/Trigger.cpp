@@ -53,9 +53,7 @@ void Trigger::OnPhysicsStep() {
 
 void Trigger::Enter() {
     lookInside = false;
-    if (OnEnter.HasHandlers()) {
-        OnEnter.Raise();
-    }
+    OnEnter.Raise();
 }
 
 std::vector<Handle<Collider>> Trigger::MovingInside() const {

@@ -24,9 +24,7 @@ void TutorialStep::OnUpdate() {
 }
 
 void TutorialStep::RaiseEndStep() {
-    if (OnEndStep.HasHandlers()) {
-        OnEndStep.Raise();
-    }
+    OnEndStep.Raise();
 }
 
 TutorialPanel* TutorialStep::Panel() const {
@@ -37,22 +35,6 @@ TutorialPanel* TutorialStep::Panel() const {
 CashMachine* TutorialStep::Checkout() const {
     Supermarket* store = Supermarket::Instance(GetScene());
     return store != nullptr ? store->CashMachine() : nullptr;
-}
-
-void TutorialStep::ShowHint(Handle<TutorialStepUI> TutorialPanel::*hint) const {
-    if (TutorialPanel* panel = Panel()) {
-        if (TutorialStepUI* element = (panel->*hint).Get()) {
-            element->Show();
-        }
-    }
-}
-
-void TutorialStep::HideHint(Handle<TutorialStepUI> TutorialPanel::*hint) const {
-    if (TutorialPanel* panel = Panel()) {
-        if (TutorialStepUI* element = (panel->*hint).Get()) {
-            element->Hide();
-        }
-    }
 }
 
 void TutorialStep::Report(const char* eventName) const {

@@ -26,14 +26,29 @@ public:
     void OnUpdate() override;
 
 protected:
-    // Shows or hides one of the panel's hints; nothing when the scene has no tutorial panel.
-    void ShowHint(Handle<TutorialStepUI> TutorialPanel::*hint) const;
-    void HideHint(Handle<TutorialStepUI> TutorialPanel::*hint) const;
+    // One of the panel's hints; nothing when the scene has no tutorial panel or the hint is gone.
+    template <typename Hint>
+    Hint* HintOf(Handle<Hint> TutorialPanel::*hint) const {
+        TutorialPanel* panel = Panel();
+        return panel != nullptr ? (panel->*hint).Get() : nullptr;
+    }
+    template <typename Hint>
+    void ShowHint(Handle<Hint> TutorialPanel::*hint) const {
+        if (Hint* element = HintOf(hint)) {
+            element->Show();
+        }
+    }
+    template <typename Hint>
+    void HideHint(Handle<Hint> TutorialPanel::*hint) const {
+        if (Hint* element = HintOf(hint)) {
+            element->Hide();
+        }
+    }
     TutorialPanel* Panel() const;
     // The store's checkout, which the sale's steps listen to; nothing without a store.
     CashMachine* Checkout() const;
     void Report(const char* eventName) const;
-    // The base's end: OnEndStep when someone listens.
+    // The base's end: tells the controller the step is over.
     void RaiseEndStep();
 
     bool isActive = false;

@@ -27,7 +27,6 @@ void WaitCustomerStep::StartStep() {
     }
     if (checkout != nullptr) {
         checkout->OnCustomerWaiting.Attach(*this, &WaitCustomerStep::EndStep);
-        listening = true;
     }
     Report(analytic_events::kTutorialWaitCustomerStart);
 }
@@ -57,11 +56,8 @@ void WaitCustomerStep::UpdateStep() {
 
 void WaitCustomerStep::EndStep() {
     HideHint(&TutorialPanel::WaitCustomer);
-    if (listening) {
-        if (CashMachine* checkout = Checkout()) {
-            checkout->OnCustomerWaiting.Detach(*this, &WaitCustomerStep::EndStep);
-        }
-        listening = false;
+    if (CashMachine* checkout = Checkout()) {
+        checkout->OnCustomerWaiting.Detach(*this, &WaitCustomerStep::EndStep);
     }
     RaiseEndStep();
     isActive = false;

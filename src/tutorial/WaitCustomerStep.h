@@ -25,7 +25,6 @@ public:
 
 private:
     Handle<aisle::CustomerSpawner> customerSpawner;
-    bool listening = false;
     double emptySince = -1.0;  // scaled time the store was first seen with no customer
 };
 
