@@ -12,6 +12,7 @@
 #include "content/AssetKinds.h"
 #include "platform/core/AssetReader.h"
 #include "platform/core/AssetRegistry.h"
+#include "platform/core/Log.h"
 
 namespace aisle {
 namespace {
@@ -38,22 +39,6 @@ bool CheckName(std::string_view name, std::string& problem) {
         return true;
     }
     return false;
-}
-
-// The text as an error line may show it: a control character in what was typed would break the
-// line, so it is shown by its code.
-std::string Printable(std::string_view text) {
-    std::string shown;
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            char code[8];
-            std::snprintf(code, sizeof(code), "\\x%02x", static_cast<unsigned char>(c));
-            shown += code;
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
 }
 
 // The kinds as the menu shows them, by their paths.
@@ -114,12 +99,12 @@ int NewAssetCommand::Run(const NewAssetOptions& request, const std::filesystem::
     AssetKinds::RegisterAll(registry);
     std::shared_ptr<DataAsset> asset = registry.MakeAsset(request.kind);
     if (entry == menu.end() || asset == nullptr) {
-        error = "no asset kind '" + Printable(request.kind) + "' (see --new-asset --list)";
+        error = "no asset kind '" + Log::Printable(request.kind) + "' (see --new-asset --list)";
         return kBadRequest;
     }
     const std::string name = request.name.value_or(entry->defaultName);
     if (std::string problem; !CheckName(name, problem)) {
-        error = "the asset name '" + Printable(name) + "' " + problem;
+        error = "the asset name '" + Log::Printable(name) + "' " + problem;
         return kBadRequest;
     }
 

@@ -35,30 +35,6 @@ bool IsPlainId(const std::string& text) {
     });
 }
 
-// A cell as a log line can show it: control characters, which could forge or hide lines, written
-// as \xNN (C1 controls as \u00NN).
-std::string Printable(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string shown;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if (byte < 0x20 || byte == 0x7F) {
-            shown += "\\x";
-            shown += kHex[byte >> 4];
-            shown += kHex[byte & 0xF];
-        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
-            shown += "\\u00";
-            shown += kHex[next >> 4];
-            shown += kHex[next & 0xF];
-            ++i;
-        } else {
-            shown += text[i];
-        }
-    }
-    return shown;
-}
-
 }  // namespace
 
 LoaderCSV::LoaderCSV(Settings settings)
@@ -175,7 +151,7 @@ void LoaderCSV::ConvertToLocalizationData(const std::vector<std::vector<std::str
     for (const std::vector<std::string>& row : jsonArray) {
         if (row.size() < kRowCells) {
             Log::Info("это название того элемента, из-за которого все сломалось {}",
-                      row.empty() ? std::string() : Printable(row.front()));
+                      row.empty() ? std::string() : Log::Printable(row.front()));
             continue;
         }
         data.LocalizationItems.emplace_back(row[0], row[1], row[2], row[3], row[4], row[5], row[6],

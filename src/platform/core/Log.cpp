@@ -100,6 +100,28 @@ void Log::SetTerminalEnabled(bool enabled) {
     State().terminal = enabled;
 }
 
+std::string Log::Printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (byte < 0x20 || byte == 0x7F) {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xF];
+        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            shown += "\\u00";
+            shown += kHex[next >> 4];
+            shown += kHex[next & 0xF];
+            ++i;
+        } else {
+            shown += text[i];
+        }
+    }
+    return shown;
+}
+
 void Log::AddSink(std::shared_ptr<LogSink> sink) {
     State().sinks.push_back(std::move(sink));
 }

@@ -55,6 +55,11 @@ public:
 
     static void AddSink(std::shared_ptr<LogSink> sink);
     static void RemoveSink(const std::shared_ptr<LogSink>& sink);
+
+    // Outside text (a typed name, a downloaded cell, a link from the data) as one line can show
+    // it: control characters, which could break, forge or hide lines, are written by their codes,
+    // \xNN for C0 and DEL and \u00NN for the UTF-8 C1 controls.
+    static std::string Printable(std::string_view text);
 };
 
 // A sink that keeps the lines in memory, for tests that check what was logged.

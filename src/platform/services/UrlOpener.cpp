@@ -19,23 +19,6 @@ bool IsControlOrSpace(char c) {
     return byte <= 0x20 || byte == 0x7F;
 }
 
-// The address as a log line can show it: control characters written as \xNN.
-std::string Printable(std::string_view url) {
-    std::string shown;
-    for (char c : url) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            shown += "\\x";
-            shown += kHex[byte >> 4];
-            shown += kHex[byte & 0xF];
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
-
 // "user@host:port" must have a host, and a port, when given, of digits.
 bool HasHost(std::string_view authority) {
     if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) {
@@ -90,7 +73,7 @@ bool UrlOpener::IsOpenable(std::string_view url) {
 bool UrlOpener::Open(const std::string& url) {
     if (!IsOpenable(url)) {
         Log::Warning("Not opening \"{}\": only http and https addresses with a host are opened",
-                     Printable(url));
+                     Log::Printable(url));
         return false;
     }
     if (!Launch(url)) {
