@@ -26,6 +26,9 @@ inline constexpr int kAds = 350;
 inline constexpr int kAudio = 400;
 // Immediate text and boxes drawn this frame.
 inline constexpr int kOverlay = 500;
+// The save store writes the game actions the file could not take before, each frame until it
+// does, after everything else so a frame's actions are queued behind them.
+inline constexpr int kSave = 900;
 inline constexpr int kLast = 1000;
 
 }  // namespace system_order

@@ -48,16 +48,21 @@ bool IsListOfRecords(const nlohmann::ordered_json& value) {
                                            [](const auto& record) { return record.is_object(); });
 }
 
-}  // namespace
+// "file:PATH?QUERY" with every byte of the path that a URI gives a meaning to escaped.
+std::string FileUri(std::string_view path, std::string_view query) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += c;
+        } else {
+            uri += fmt::format("%{:02X}", byte);
+        }
+    }
+    return uri + "?" + std::string(query);
+}
 
-// One row as read, copied out of the statement so the statement can run again at once.
-struct SaveStore::Row {
-    std::string type;
-    int storage = SQLITE_NULL;
-    double real = 0.0;
-    std::int64_t integer = 0;
-    std::string text;
-};
+}  // namespace
 
 std::shared_ptr<SaveStore> SaveStore::MakeDefault(Scene& scene) {
     (void)scene;
@@ -68,7 +73,11 @@ SaveStore::SaveStore() {
     Open();
 }
 
-SaveStore::SaveStore(const std::filesystem::path& folder) : file(folder / kFileName) {
+SaveStore::SaveStore(const std::filesystem::path& folder)
+    : SaveStore(folder, std::unique_ptr<SaveFolderLock>()) {}
+
+SaveStore::SaveStore(const std::filesystem::path& folder, std::unique_ptr<SaveFolderLock> taken)
+    : file(folder / kFileName), lock(std::move(taken)) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
@@ -76,10 +85,26 @@ SaveStore::SaveStore(const std::filesystem::path& folder) : file(folder / kFileN
                    folder.string(), ec.message());
         return;
     }
+    if (lock == nullptr) {
+        lock = std::make_unique<SaveFolderLock>(folder);
+    }
+    if (lock->InUse()) {
+        Log::Error("The save folder {} is in use by another game; nothing will be saved this run",
+                   folder.string());
+        return;
+    }
     Open();
 }
 
 SaveStore::~SaveStore() {
+    if (!queued.empty() && database != nullptr && !readOnly) {
+        // The last chance for the queued actions: wait for the file as long as opening does.
+        sqlite3_busy_timeout(database, kOpenWaitMs);
+        if (!WriteQueued()) {
+            Log::Error("The save store {} could not take the last {} game actions; they are lost",
+                       file ? file->string() : ":memory:", queued.size());
+        }
+    }
     Close();
 }
 
@@ -105,12 +130,22 @@ bool SaveStore::Open() {
     const std::string location = file ? file->string() : ":memory:";
     std::string problem;
     bool damaged = false;
-    if (OpenAt(location, problem, damaged)) {
+    if (OpenAt(location, false, problem, damaged)) {
         return true;
     }
     Close();
     if (!damaged) {
-        // Perhaps only unreadable for now: the file is left as it is.
+        // Perhaps the folder cannot be written (read-only, or full): the saved store is still
+        // the player's, shown as it is, and the file is left alone.
+        std::string readProblem;
+        if (file && OpenAt(location, true, readProblem, damaged)) {
+            Log::Error(
+                "The save store {} cannot be written ({}); the saved store is read as it is and "
+                "nothing will be saved this run",
+                location, problem);
+            return true;
+        }
+        Close();
         Log::Error("The save store {} cannot be opened ({}); nothing will be saved this run",
                    location, problem);
         return false;
@@ -125,7 +160,7 @@ bool SaveStore::Open() {
     }
     Log::Error("The save file {} is damaged ({}); moved it to {}.damaged and starting a fresh save",
                location, problem, location);
-    if (!OpenAt(location, problem, damaged)) {
+    if (!OpenAt(location, false, problem, damaged)) {
         Close();
         Log::Error("A fresh save store {} cannot be made ({}); nothing will be saved this run",
                    location, problem);
@@ -134,12 +169,33 @@ bool SaveStore::Open() {
     return true;
 }
 
-bool SaveStore::OpenAt(const std::string& location, std::string& problem, bool& damaged) {
+// Opens the file for reading and writing, or (`readOnly`) for reading alone: as it is, or when
+// even that needs a file SQLite cannot make beside it, as a file nothing else changes.
+bool SaveStore::OpenAt(const std::string& location, bool readOnly, std::string& problem,
+                       bool& damaged) {
     damaged = false;
-    const int opened = sqlite3_open_v2(location.c_str(), &database,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    this->readOnly = readOnly;
+    int opened = sqlite3_open_v2(
+        location.c_str(), &database,
+        readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened == SQLITE_OK && readOnly) {
+        // A WAL file needs its index beside it; where none can be made, only an immutable open
+        // reads it.
+        if (sqlite3_exec(database, "SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+                         nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(database);
+            database = nullptr;
+            opened = sqlite3_open_v2(FileUri(location, "immutable=1").c_str(), &database,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        }
+    }
     if (opened != SQLITE_OK) {
         problem = database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(opened);
+        return false;
+    }
+    if (!readOnly && sqlite3_db_readonly(database, "main") == 1) {
+        // The file itself may not be written.
+        problem = "the file is read-only";
         return false;
     }
     // Someone reading the save (the sqlite3 tool, a backup) holds a lock for a moment: opening
@@ -162,8 +218,9 @@ bool SaveStore::OpenAt(const std::string& location, std::string& problem, bool& 
     };
 
     // The first statements read the file's header: a file that is not a database fails here.
-    std::string journal;
-    if (!run("PRAGMA journal_mode=WAL", &journal) || !run("PRAGMA synchronous=NORMAL")) {
+    std::string journal = "wal";
+    if (!readOnly &&
+        (!run("PRAGMA journal_mode=WAL", &journal) || !run("PRAGMA synchronous=NORMAL"))) {
         return false;
     }
     if (file && journal != "wal") {
@@ -173,6 +230,10 @@ bool SaveStore::OpenAt(const std::string& location, std::string& problem, bool& 
 
     std::string kind;
     if (!run("SELECT type FROM sqlite_master WHERE name = 'save' COLLATE NOCASE", &kind)) {
+        return false;
+    }
+    if (kind.empty() && readOnly) {
+        problem = "it holds no saved store";
         return false;
     }
     if (kind.empty()) {
@@ -224,13 +285,23 @@ bool SaveStore::OpenAt(const std::string& location, std::string& problem, bool& 
             return false;
         }
     }
+    // A header that reads well says nothing of the pages behind it: a damaged one would fail
+    // every write of this run and every later one.
+    std::string check;
+    if (!run("PRAGMA quick_check(1)", &check)) {
+        return false;
+    }
+    if (check != "ok") {
+        problem = "its check finds: " + check;
+        damaged = true;
+        return false;
+    }
 
     struct Prepared {
         SqliteStatement& statement;
         std::string_view sql;
     };
     const Prepared statements[] = {
-        {hasKey, "SELECT 1 FROM save WHERE key = ?1"},
         {load, "SELECT type, value FROM save WHERE key = ?1"},
         {upsert,
          "INSERT INTO save(key, type, value) VALUES (?1, ?2, ?3) "
@@ -242,9 +313,6 @@ bool SaveStore::OpenAt(const std::string& location, std::string& problem, bool& 
         {begin, "BEGIN IMMEDIATE"},
         {commit, "COMMIT"},
         {rollback, "ROLLBACK"},
-        {savepoint, "SAVEPOINT action"},
-        {release, "RELEASE action"},
-        {rollbackTo, "ROLLBACK TO action"},
     };
     for (const auto& [statement, sql] : statements) {
         statement = SqliteStatement(database, sql, problem);
@@ -257,8 +325,8 @@ bool SaveStore::OpenAt(const std::string& location, std::string& problem, bool& 
 }
 
 void SaveStore::Close() {
-    for (SqliteStatement* statement : {&hasKey, &load, &upsert, &remove, &copyTo, &begin, &commit,
-                                       &rollback, &savepoint, &release, &rollbackTo}) {
+    for (SqliteStatement* statement :
+         {&load, &upsert, &remove, &copyTo, &begin, &commit, &rollback}) {
         *statement = SqliteStatement();
     }
     if (database != nullptr) {
@@ -306,36 +374,28 @@ void SaveStore::Fail(std::string_view what, int code) const {
                         reason));
 }
 
-bool SaveStore::CanWrite(std::string_view what) {
-    if (database == nullptr) {
-        LogOnce(
-            "closed",
-            fmt::format("The save store is not open; \"{}\" and what follows are not saved", what));
-        return false;
-    }
-    // The action already lost a write: writing the rest of it would keep only a part.
-    return depth == 0 || !actionFailed;
-}
-
-bool SaveStore::RunControl(SqliteStatement& statement, std::string_view what) {
+bool SaveStore::RunControl(SqliteStatement& statement) {
     const int result = statement.Step();
-    if (result != SQLITE_DONE) {
-        Fail(what, result);
-    }
     statement.Reset();
     return result == SQLITE_DONE;
+}
+
+SaveStore::Writing SaveStore::WritingState() const {
+    if (database == nullptr || readOnly) {
+        return Writing::NotThisRun;
+    }
+    return failing ? Writing::Failing : Writing::Saves;
 }
 
 // Transactions --------------------------------------------------------------------------------
 
 SaveStore::Transaction::Transaction(SaveStore& store)
-    : store(store), exceptionsAtStart(std::uncaught_exceptions()), outermost(store.depth == 0) {
+    : store(store),
+      exceptionsAtStart(std::uncaught_exceptions()),
+      mark(store.open.size()),
+      outermost(store.depth == 0) {
     if (outermost) {
         store.actionFailed = false;
-    }
-    if (store.database != nullptr && !store.actionFailed &&
-        !store.RunControl(outermost ? store.begin : store.savepoint, "beginning an action")) {
-        store.actionFailed = true;
     }
     ++store.depth;
 }
@@ -353,80 +413,131 @@ bool SaveStore::Transaction::Commit() {
 bool SaveStore::Transaction::End(bool keep) {
     ended = true;
     --store.depth;
-    if (store.database == nullptr) {
-        return false;
-    }
     if (!outermost) {
-        // A lost action is rolled back whole by the outermost scope.
-        if (store.actionFailed) {
-            return false;
-        }
+        // A lost action is dropped whole by the outermost scope.
         if (!keep) {
-            if (!store.RunControl(store.rollbackTo, "undoing part of an action") ||
-                !store.RunControl(store.release, "undoing part of an action")) {
-                store.actionFailed = true;
+            store.open.resize(mark);
+        }
+        return keep && !store.actionFailed;
+    }
+    const bool kept = keep && !store.actionFailed;
+    store.EndAction(kept);
+    return kept;
+}
+
+// Ends the open action: its writes join the queue behind every action before it, and the queue
+// is written as far as the file takes it.
+void SaveStore::EndAction(bool keep) {
+    std::vector<Write> action = std::move(open);
+    open.clear();
+    actionFailed = false;
+    if (!keep || action.empty()) {
+        return;
+    }
+    for (const Write& write : action) {
+        queuedView[write.kind == Write::Kind::Copy ? write.target : write.key] = write.row;
+    }
+    queued.push_back(std::move(action));
+    WriteQueued();
+}
+
+bool SaveStore::WriteQueued() {
+    if (database == nullptr || readOnly) {
+        return queued.empty();
+    }
+    while (!queued.empty()) {
+        if (!WriteAction(queued.front())) {
+            return false;
+        }
+        queued.pop_front();
+    }
+    // The file now holds everything the game has shown.
+    queuedView.clear();
+    NoteWritten(true, SQLITE_OK);
+    return true;
+}
+
+void SaveStore::LateFrame() {
+    if (!queued.empty()) {
+        WriteQueued();
+    }
+}
+
+// One action as one SQLite transaction; on any failure it is rolled back and stays queued.
+bool SaveStore::WriteAction(const std::vector<Write>& action) {
+    int result = begin.Step();
+    begin.Reset();
+    for (auto write = action.begin(); result == SQLITE_DONE && write != action.end(); ++write) {
+        SqliteStatement* statement = &remove;
+        if (write->kind == Write::Kind::Put) {
+            statement = &upsert;
+            const Row& row = *write->row;
+            upsert.BindText(1, write->key);
+            upsert.BindText(2, row.type);
+            if (row.storage == SQLITE_FLOAT) {
+                upsert.BindReal(3, row.real);
+            } else if (row.storage == SQLITE_INTEGER) {
+                upsert.BindInteger(3, row.integer);
+            } else {
+                upsert.BindText(3, row.text);
             }
-            return false;
+        } else if (write->kind == Write::Kind::Copy) {
+            statement = &copyTo;
+            copyTo.BindText(1, write->key);
+            copyTo.BindText(2, write->target);
+        } else {
+            remove.BindText(1, write->key);
         }
-        if (!store.RunControl(store.release, "joining part of an action")) {
-            store.actionFailed = true;
-            return false;
-        }
-        return true;
+        result = statement->Step();
+        statement->Reset();
     }
-    const bool failed = store.actionFailed;
-    store.actionFailed = false;
-    if (keep && !failed && store.RunControl(store.commit, "saving an action")) {
-        return true;
+    if (result == SQLITE_DONE) {
+        result = commit.Step();
+        commit.Reset();
     }
-    if (sqlite3_get_autocommit(store.database) == 0) {
-        store.RunControl(store.rollback, "undoing an action");
+    if (result != SQLITE_DONE && sqlite3_get_autocommit(database) == 0) {
+        RunControl(rollback);
     }
-    return false;
+    NoteWritten(result == SQLITE_DONE, result);
+    return result == SQLITE_DONE;
+}
+
+// Writing that starts failing, and writing that works again, are each said once.
+void SaveStore::NoteWritten(bool written, int code) {
+    if (written == !failing) {
+        return;
+    }
+    failing = !written;
+    const std::string location = file ? file->string() : ":memory:";
+    if (failing) {
+        const char* reason =
+            sqlite3_errcode(database) == code ? sqlite3_errmsg(database) : sqlite3_errstr(code);
+        Log::Error(
+            "The save store {} cannot save now ({}); the game's actions are kept and saved in "
+            "order when it can",
+            location, reason);
+    } else {
+        Log::Info("The save store {} saves again; every kept action is saved", location);
+    }
 }
 
 // Writes --------------------------------------------------------------------------------------
 
-bool SaveStore::FinishWrite(SqliteStatement& statement, std::string_view what) {
-    const int result = statement.Step();
-    if (result != SQLITE_DONE) {
-        Fail(what, result);
-    }
-    statement.Reset();
-    if (result != SQLITE_DONE && depth > 0) {
-        actionFailed = true;
-    }
-    return result == SQLITE_DONE;
-}
-
-bool SaveStore::WriteReal(std::string_view key, SaveType type, double value) {
-    if (!CanWrite(key)) {
+// False when the open action is already lost: keeping the rest of it would keep only a part.
+bool SaveStore::Keep(Write write) {
+    if (depth > 0 && actionFailed) {
         return false;
     }
-    upsert.BindText(1, key);
-    upsert.BindText(2, TypeName(type));
-    upsert.BindReal(3, value);
-    return FinishWrite(upsert, "saving a value");
+    open.push_back(std::move(write));
+    if (depth == 0) {
+        EndAction(true);
+    }
+    return true;
 }
 
-bool SaveStore::WriteInteger(std::string_view key, SaveType type, std::int64_t value) {
-    if (!CanWrite(key)) {
-        return false;
-    }
-    upsert.BindText(1, key);
-    upsert.BindText(2, TypeName(type));
-    upsert.BindInteger(3, value);
-    return FinishWrite(upsert, "saving a value");
-}
-
-bool SaveStore::WriteText(std::string_view key, SaveType type, std::string_view value) {
-    if (!CanWrite(key)) {
-        return false;
-    }
-    upsert.BindText(1, key);
-    upsert.BindText(2, TypeName(type));
-    upsert.BindText(3, value);
-    return FinishWrite(upsert, "saving a value");
+bool SaveStore::Put(std::string_view key, SaveType type, Row row) {
+    row.type = std::string(TypeName(type));
+    return Keep(Write{.kind = Write::Kind::Put, .key = std::string(key), .row = std::move(row)});
 }
 
 bool SaveStore::Refuse() {
@@ -442,19 +553,21 @@ bool SaveStore::SaveFloat(std::string_view key, float value) {
         Log::Error("Save key \"{}\": NaN is not saved", key);
         return Refuse();
     }
-    return WriteReal(key, SaveType::Float, static_cast<double>(value));
+    return Put(key, SaveType::Float,
+               Row{.storage = SQLITE_FLOAT, .real = static_cast<double>(value)});
 }
 
 bool SaveStore::SaveInt(std::string_view key, int value) {
-    return WriteInteger(key, SaveType::Int, value);
+    return Put(key, SaveType::Int, Row{.storage = SQLITE_INTEGER, .integer = value});
 }
 
 bool SaveStore::SaveBool(std::string_view key, bool value) {
-    return WriteInteger(key, SaveType::Bool, value ? 1 : 0);
+    return Put(key, SaveType::Bool, Row{.storage = SQLITE_INTEGER, .integer = value ? 1 : 0});
 }
 
 bool SaveStore::SaveAsset(std::string_view key, const DataAsset* asset) {
-    return WriteText(key, SaveType::Asset, asset != nullptr ? std::string_view(asset->Id()) : "");
+    return Put(key, SaveType::Asset,
+               Row{.storage = SQLITE_TEXT, .text = asset != nullptr ? asset->Id() : ""});
 }
 
 bool SaveStore::SaveRecords(std::string_view key, const nlohmann::ordered_json& records) {
@@ -473,33 +586,29 @@ bool SaveStore::SaveRecords(std::string_view key, const nlohmann::ordered_json& 
                    error.what());
         return Refuse();
     }
-    return WriteText(key, SaveType::Records, text);
+    return Put(key, SaveType::Records, Row{.storage = SQLITE_TEXT, .text = std::move(text)});
 }
 
 bool SaveStore::DeleteKey(std::string_view key) {
-    if (!CanWrite(key)) {
-        return false;
-    }
-    remove.BindText(1, key);
-    return FinishWrite(remove, "deleting a key");
+    return Keep(Write{.kind = Write::Kind::Delete, .key = std::string(key)});
 }
 
 bool SaveStore::SetAside(std::string_view key) {
-    if (!HasKey(key)) {
+    std::optional<Row> row = Read(key);
+    if (!row) {
         return false;
     }
     const std::string aside = std::string(key) + ".damaged";
-    Transaction move(*this);
-    if (CanWrite(key)) {
-        copyTo.BindText(1, key);
-        copyTo.BindText(2, aside);
-        if (FinishWrite(copyTo, "setting a value aside") && CanWrite(key)) {
-            remove.BindText(1, key);
-            FinishWrite(remove, "setting a value aside");
+    {
+        Transaction move(*this);
+        Keep(Write{.kind = Write::Kind::Copy,
+                   .key = std::string(key),
+                   .target = aside,
+                   .row = std::move(row)});
+        DeleteKey(key);
+        if (!move.Commit()) {
+            return false;
         }
-    }
-    if (!move.Commit()) {
-        return false;
     }
     Log::Warning("Save value \"{}\" set aside as \"{}\"", key, aside);
     return true;
@@ -508,19 +617,24 @@ bool SaveStore::SetAside(std::string_view key) {
 // Reads ---------------------------------------------------------------------------------------
 
 bool SaveStore::HasKey(std::string_view key) const {
-    if (database == nullptr) {
-        return false;
-    }
-    hasKey.BindText(1, key);
-    const int result = hasKey.Step();
-    if (result != SQLITE_ROW && result != SQLITE_DONE) {
-        Fail("looking for a key", result);
-    }
-    hasKey.Reset();
-    return result == SQLITE_ROW;
+    return Read(key).has_value();
 }
 
+// What the game has written, whether or not the file has it yet: the open action's writes, then
+// the queued actions', then the file.
 std::optional<SaveStore::Row> SaveStore::Read(std::string_view key) const {
+    for (auto write = open.rbegin(); write != open.rend(); ++write) {
+        if ((write->kind == Write::Kind::Copy ? write->target : write->key) == key) {
+            return write->row;
+        }
+    }
+    if (auto found = queuedView.find(key); found != queuedView.end()) {
+        return found->second;
+    }
+    return ReadFile(key);
+}
+
+std::optional<SaveStore::Row> SaveStore::ReadFile(std::string_view key) const {
     if (database == nullptr) {
         return std::nullopt;
     }

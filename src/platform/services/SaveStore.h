@@ -1,14 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/core/SceneSystem.h"
+#include "platform/services/SaveFolderLock.h"
 #include "platform/services/SqliteStatement.h"
 
 struct sqlite3;
@@ -40,11 +45,28 @@ enum class SaveType { Float, Int, Bool, Asset, Records };
 //   records   TEXT: a JSON array of objects
 //
 // A value read as another type than it was saved as reads as missing, with one warning. A file
-// that is not a database, or whose `save` table has another shape, is moved aside to
-// "save.db.damaged" (its WAL with it) with one error, and a fresh store starts. A failing SQLite
-// call is logged once per kind of failure and reported to the caller; the store never throws.
-class SaveStore {
+// that is not a database, whose `save` table has another shape, or that fails SQLite's quick
+// check, is moved aside to "save.db.damaged" (its WAL with it) with one error, and a fresh store
+// starts. The store never throws.
+//
+// A game action's writes that cannot be committed now (another program holds the file, the disk
+// is full) are not lost: they stay queued, in order, and are committed before any later action's,
+// at the next frame and every frame after, and once more, waiting as long as opening does, when
+// the store closes. Reads see the queued writes, so the game goes on from what it showed; the
+// file always holds the state after some prefix of the actions. A folder the game cannot write
+// is read as it is and nothing is written this run; the game still plays from its reads.
+class SaveStore : public SceneSystem {
 public:
+    // After every component's update, so an action of this frame is written in it.
+    static constexpr int kFrameOrder = system_order::kSave;
+
+    // Whether the game's actions reach the file.
+    enum class Writing {
+        Saves,       // every action is in the file
+        Failing,     // actions are queued until the file takes them again
+        NotThisRun,  // the file is read-only, in use or unusable: nothing is written this run
+    };
+
     static constexpr const char* kFileName = "save.db";
     // How long opening the file, and then each write, waits for another program's lock on it:
     // a write waits only a moment, as the game's frame waits with it.
@@ -55,18 +77,22 @@ public:
     static std::shared_ptr<SaveStore> MakeDefault(Scene& scene);
 
     SaveStore();
-    // "<folder>/save.db"; the folder is made when missing.
+    // "<folder>/save.db"; the folder is made when missing. The store holds the folder's lock for
+    // its life; a folder another game holds is not opened (FolderInUse).
     explicit SaveStore(const std::filesystem::path& folder);
-    ~SaveStore();
+    // The same, with the folder's lock already taken (the app takes it before anything else).
+    SaveStore(const std::filesystem::path& folder, std::unique_ptr<SaveFolderLock> lock);
+    // Tries the queued writes once more, waiting as long as opening waits.
+    ~SaveStore() override;
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 
     // The writes of one game action (a stocking, a take, a placement, a removal), kept all or
     // none. Open one on the stack for the action; it commits when it ends normally (or at Commit)
-    // and rolls back when ended by an exception. A scope opened inside another joins it: its
+    // and is undone when ended by an exception. A scope opened inside another joins it: its
     // writes are kept only with the outer one, and an exception through it undoes its own writes
-    // alone. A write that fails inside a scope loses the whole action: the writes after it are
-    // refused and the outermost scope rolls back. Reads inside a scope see its writes.
+    // alone. A write the store refuses (NaN, records that are not a list) loses the whole action.
+    // Reads inside a scope see its writes. A commit the file cannot take now is queued (above).
     class Transaction {
     public:
         explicit Transaction(SaveStore& store);
@@ -74,8 +100,9 @@ public:
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
 
-        // Ends the scope now. True when its writes are kept (for a nested scope: joined to the
-        // outer one); false when the action was lost, which the log says why.
+        // Ends the scope now. True when its writes are kept (in the file or queued for it; for a
+        // nested scope: joined to the outer one); false when the action was lost, which the log
+        // says why.
         bool Commit();
 
     private:
@@ -83,11 +110,12 @@ public:
 
         SaveStore& store;
         int exceptionsAtStart;
+        std::size_t mark;  // the action's writes before this scope
         bool outermost;
         bool ended = false;
     };
 
-    // Each write is its own transaction unless a Transaction is open. False when it was not kept.
+    // Each write is its own action unless a Transaction is open. False when it was refused.
     bool SaveFloat(std::string_view key, float value);
     bool SaveInt(std::string_view key, int value);
     bool SaveBool(std::string_view key, bool value);
@@ -119,46 +147,74 @@ public:
     static std::string_view TypeName(SaveType type);
     // The file; nullopt in memory.
     const std::optional<std::filesystem::path>& File() const { return file; }
-    // False when no database could be opened: every write then fails and every read is missing.
+    // False when no database could be opened: reads then see only this run's writes.
     bool IsOpen() const { return database != nullptr; }
+    // Another game holds the save folder: nothing was opened.
+    bool FolderInUse() const { return lock != nullptr && lock->InUse(); }
+    Writing WritingState() const;
+    // Game actions waiting for the file.
+    std::size_t QueuedActions() const { return queued.size(); }
+
+    // Writes the queued actions, in order, as far as the file takes them. True when none is left.
+    bool WriteQueued();
+    void LateFrame() override;
 
 private:
-    struct Row;
+    // One value as the file keeps it: its type name, SQLite's storage class and the value.
+    struct Row {
+        std::string type;
+        int storage = 5;  // SQLITE_NULL
+        double real = 0.0;
+        std::int64_t integer = 0;
+        std::string text;
+    };
+    // One write of an action: a row put under `key`, the key deleted, or (Copy) the key's row as
+    // the file holds it at that point copied to `target`, which `row` shows to reads meanwhile.
+    struct Write {
+        enum class Kind { Put, Delete, Copy } kind = Kind::Put;
+        std::string key;
+        std::string target;
+        std::optional<Row> row;
+    };
 
     bool Open();
-    bool OpenAt(const std::string& location, std::string& problem, bool& damaged);
+    bool OpenAt(const std::string& location, bool readOnly, std::string& problem, bool& damaged);
     void Close();
     bool MoveDamagedAside(std::string& problem);
 
-    bool WriteReal(std::string_view key, SaveType type, double value);
-    bool WriteInteger(std::string_view key, SaveType type, std::int64_t value);
-    bool WriteText(std::string_view key, SaveType type, std::string_view value);
-    bool FinishWrite(SqliteStatement& statement, std::string_view what);
-    bool CanWrite(std::string_view what);
+    bool Put(std::string_view key, SaveType type, Row row);
+    bool Keep(Write write);
     bool Refuse();
+    void EndAction(bool keep);
+    bool WriteAction(const std::vector<Write>& action);
+    void NoteWritten(bool written, int code);
     std::optional<Row> Read(std::string_view key) const;
+    std::optional<Row> ReadFile(std::string_view key) const;
     void WarnWrongType(std::string_view key, SaveType type, const Row& row) const;
     DataAsset* LoadAssetOfKind(std::string_view key, const AssetRegistry& registry,
                                std::string_view kind) const;
-    bool RunControl(SqliteStatement& statement, std::string_view what);
+    bool RunControl(SqliteStatement& statement);
     void Fail(std::string_view what, int code) const;
     void LogOnce(std::string_view kind, std::string_view message) const;
 
     std::optional<std::filesystem::path> file;
+    std::unique_ptr<SaveFolderLock> lock;
     sqlite3* database = nullptr;
-    mutable SqliteStatement hasKey;
+    bool readOnly = false;  // the file is read, never written, this run
+    bool failing = false;   // the last try to write the queue failed
     mutable SqliteStatement load;
-    mutable SqliteStatement upsert;
-    mutable SqliteStatement remove;
-    mutable SqliteStatement copyTo;
+    SqliteStatement upsert;
+    SqliteStatement remove;
+    SqliteStatement copyTo;
     SqliteStatement begin;
     SqliteStatement commit;
     SqliteStatement rollback;
-    SqliteStatement savepoint;
-    SqliteStatement release;
-    SqliteStatement rollbackTo;
-    int depth = 0;              // open Transaction scopes
-    bool actionFailed = false;  // a write of the open action failed: it will be rolled back
+    int depth = 0;                          // open Transaction scopes
+    bool actionFailed = false;              // the open action had a write refused: it is lost
+    std::vector<Write> open;                // the open action's writes
+    std::deque<std::vector<Write>> queued;  // actions the file has not taken yet, oldest first
+    // What the queued actions leave each key they write (nullopt: deleted), over the file.
+    std::map<std::string, std::optional<Row>, std::less<>> queuedView;
     mutable std::set<std::string, std::less<>> failuresLogged;
 };
 

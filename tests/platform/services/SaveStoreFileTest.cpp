@@ -198,6 +198,23 @@ TEST(SaveStoreFile, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
              tool.Exec("INSERT INTO save VALUES ('money', 'float', 'kept for the player')");
          },
          "kept for the player"},
+        {"a damaged page behind a header that reads well",
+         [](const std::filesystem::path& file) {
+             {
+                 RawDatabase tool(file);
+                 tool.Exec("CREATE TABLE save(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)");
+                 tool.Exec("INSERT INTO save VALUES ('money', 'float', 'kept for the player')");
+                 tool.Exec(
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                     "300) INSERT INTO save SELECT 'placed_product_' || i, 'asset', "
+                     "printf('%.200c', 'm') FROM n");
+             }
+             // The table's root page, the second of the file, made into no page at all.
+             std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
+             bytes.seekp(4096);
+             bytes << std::string(16, '\xff');
+         },
+         "kept for the player"},
     };
     for (const Damage& damage : cases) {
         SCOPED_TRACE(damage.what);
@@ -217,7 +234,7 @@ TEST(SaveStoreFile, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
             EXPECT_TRUE(store.SaveFloat("money", 50.0f));
             EXPECT_EQ(FilesIn(folder),
                       (std::vector<std::string>{"save.db", "save.db-shm", "save.db-wal",
-                                                "save.db.damaged"}));
+                                                "save.db.damaged", "save.lock"}));
         }
         const std::string aside = ReadBytes(folder.Path() / "save.db.damaged");
         EXPECT_NE(aside.find(damage.leftAside), std::string::npos);
@@ -230,51 +247,124 @@ TEST(SaveStoreFile, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
     }
 }
 
-TEST(SaveStoreFile, AStoreThatCannotOpenReportsEveryWriteAsFailedAndLogsOnce) {
+// Nothing reaches the file, but the run plays on from what it wrote, as the game showed it.
+TEST(SaveStoreFile, AStoreThatCannotOpenKeepsTheRunsWritesInMemoryAndLogsOnce) {
     TemporaryFolder folder("aisle-save");
     std::filesystem::create_directories(folder.Path() / "save.db");  // not a file at all
     ScopedLogCapture log;
     SaveStore store(folder);
     EXPECT_FALSE(store.IsOpen());
-    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 1);
-    EXPECT_FALSE(store.SaveFloat("money", 1.0f));
-    EXPECT_FALSE(store.SaveInt("money", 1));
+    EXPECT_EQ(store.WritingState(), SaveStore::Writing::NotThisRun);
+    EXPECT_TRUE(store.SaveFloat("money", 1.0f));
     {
         SaveStore::Transaction action(store);
-        EXPECT_FALSE(store.SaveBool("first_start", true));
-        EXPECT_FALSE(action.Commit());
+        EXPECT_TRUE(store.SaveBool("first_start", true));
+        EXPECT_TRUE(action.Commit());
     }
-    EXPECT_FALSE(store.HasKey("money"));
-    EXPECT_EQ(store.LoadFloat("money"), std::nullopt);
-    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 2);  // the open, then the first refused write
+    store.LateFrame();
+    EXPECT_EQ(store.LoadFloat("money"), 1.0f);
+    EXPECT_EQ(store.LoadBool("first_start"), true);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 1);  // the open alone
     // A folder in the way is not damage: it is left where it is.
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "save.db"));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.db.damaged"));
 }
 
-TEST(SaveStoreFile, AFileLockedByAnotherWriterFailsTheWritesAndLogsEachKindOnce) {
+// Another program holds the file's write lock across a take and a stocking: both stay queued in
+// order, reads see them, the file holds neither; once the lock goes, the next frame writes both.
+// Failing and recovering are each said once.
+TEST(SaveStoreFile, ActionsTheFileCannotTakeAreQueuedInOrderAndWrittenAtTheNextFrame) {
+    const std::string fill = "shelf_0_shelfPlace_0_productGroup_0_productHolderIndex";
     TemporaryFolder folder("aisle-save");
     SaveStore store(folder);
-    ASSERT_TRUE(store.SaveInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex", 0));
+    ASSERT_TRUE(store.SaveInt(fill, 1));
+    ASSERT_TRUE(store.SaveAsset("placed_product_0_0_0_1", nullptr));
     ScopedLogCapture log;
+    RawDatabase tool(folder.Path() / "save.db");
+    tool.Exec("BEGIN IMMEDIATE");
     {
-        RawDatabase tool(folder.Path() / "save.db");
-        tool.Exec("BEGIN IMMEDIATE");
-        EXPECT_FALSE(store.SaveInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex", 1));
-        EXPECT_FALSE(store.SaveInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex", 2));
-        EXPECT_EQ(log.Sink().Count(LogLevel::Error), 1);
-        {
-            SaveStore::Transaction action(store);
-            EXPECT_FALSE(store.SaveAsset("placed_product_0_0_0_1", nullptr));
-            EXPECT_FALSE(action.Commit());
-        }
-        EXPECT_EQ(log.Sink().Count(LogLevel::Error), 2);  // the action could not begin
-        tool.Exec("ROLLBACK");
+        SaveStore::Transaction take(store);
+        store.DeleteKey("placed_product_0_0_0_1");
+        store.SaveInt(fill, 0);
+        EXPECT_TRUE(take.Commit());
     }
-    EXPECT_EQ(store.LoadInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex"), 0);
-    EXPECT_FALSE(store.HasKey("placed_product_0_0_0_1"));
-    EXPECT_TRUE(store.SaveInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex", 3));
-    EXPECT_EQ(store.LoadInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex"), 3);
+    EXPECT_EQ(store.WritingState(), SaveStore::Writing::Failing);
+    {
+        SaveStore::Transaction stocking(store);
+        store.SaveInt(fill, store.LoadInt(fill).value_or(-9) + 1);
+        store.SaveAsset("placed_product_0_0_0_1", nullptr);
+        store.SaveAsset("productSO_shelf_0_shelf_place_0", nullptr);
+        EXPECT_TRUE(stocking.Commit());
+    }
+    store.LateFrame();  // still held: a frame's try fails quietly
+    EXPECT_EQ(store.QueuedActions(), 2u);
+    EXPECT_EQ(store.LoadInt(fill), 1);
+    EXPECT_TRUE(store.HasKey("placed_product_0_0_0_1"));
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 1);
+    EXPECT_EQ(tool.Rows("SELECT count(*) FROM save WHERE key LIKE 'productSO%'"),
+              std::vector<std::string>{"0"});
+    tool.Exec("ROLLBACK");
+
+    store.LateFrame();
+    EXPECT_EQ(store.WritingState(), SaveStore::Writing::Saves);
+    EXPECT_EQ(store.QueuedActions(), 0u);
+    EXPECT_EQ(tool.Rows("SELECT key, value FROM save ORDER BY key"),
+              (std::vector<std::string>{"placed_product_0_0_0_1|",
+                                        "productSO_shelf_0_shelf_place_0|", fill + "|1"}));
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Information), 1);
+    EXPECT_TRUE(log.Sink().Contains("saves again"));
+}
+
+// A later action never overtakes a queued one: while the first waits, the file holds neither;
+// the file is always the state after some prefix of the actions.
+TEST(SaveStoreFile, TheFileIsAlwaysTheStateAfterAPrefixOfTheActions) {
+    TemporaryFolder folder("aisle-save");
+    ScopedLogCapture log;
+    SaveStore store(folder);
+    RawDatabase tool(folder.Path() / "save.db");
+    int lastFree = -1;
+    for (int action = 0; action < 6; ++action) {
+        const bool held = action % 3 != 2;  // the lock goes away only now and then
+        lastFree = held ? lastFree : action;
+        if (held) {
+            tool.Exec("BEGIN IMMEDIATE");
+        }
+        {
+            SaveStore::Transaction scope(store);
+            store.SaveInt("action_" + std::to_string(action), action);
+            store.SaveInt("last_action", action);
+        }
+        if (held) {
+            tool.Exec("ROLLBACK");
+        }
+        const auto rows = tool.Rows("SELECT value FROM save WHERE key = 'last_action'");
+        const int written = rows.empty() ? -1 : std::stoi(rows[0]);
+        EXPECT_EQ(tool.Rows("SELECT count(*) FROM save WHERE key LIKE 'action_%'"),
+                  std::vector<std::string>{std::to_string(written + 1)});
+        EXPECT_EQ(written, lastFree) << "after " << action;
+    }
+}
+
+// The end of the run tries the queue once more and waits for the file as long as opening does.
+TEST(SaveStoreFile, TheQueueIsWrittenAtTheEndOfTheRunOnceTheFileIsFree) {
+    TemporaryFolder folder("aisle-save");
+    RawDatabase tool(folder.Path() / "save.db");
+    std::thread release;
+    {
+        ScopedLogCapture log;
+        SaveStore store(folder);
+        tool.Exec("BEGIN IMMEDIATE");
+        EXPECT_TRUE(store.SaveFloat("money", 12.5f));
+        EXPECT_EQ(store.QueuedActions(), 1u);
+        release = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            tool.Exec("ROLLBACK");
+        });
+    }
+    release.join();
+    EXPECT_EQ(tool.Rows("SELECT value FROM save WHERE key = 'money'"),
+              std::vector<std::string>{"12.5"});
 }
 
 // The sqlite3 tool or a backup holding the file for a moment as the game starts: the store waits
