@@ -30,6 +30,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/Preferences.h"
+#include "platform/services/SaveFolderLock.h"
 #include "platform/services/SaveStore.h"
 #include "platform/services/SdlUrlOpener.h"
 #include "platform/services/TextResources.h"
@@ -90,6 +91,14 @@ int FrameLoop::Run(const Options& options) {
                      saveDir.string().c_str(), ec.message().c_str());
         return 1;
     }
+    // One game on one save folder: a second would write over the first's money and stock. Taken
+    // before the log file opens, so the second game leaves the first's log alone too.
+    auto folderLock = std::make_unique<SaveFolderLock>(saveDir);
+    if (folderLock->InUse()) {
+        std::fprintf(stderr, "aisle: the save folder %s is in use by another game\n",
+                     saveDir.string().c_str());
+        return 2;
+    }
     if (!Log::OpenFile((saveDir / "aisle.log").string())) {
         Log::Warning("The log file in {} cannot be written; logging to the terminal only",
                      saveDir.string());
@@ -148,7 +157,7 @@ int FrameLoop::Run(const Options& options) {
 
     scene.SetService(std::make_shared<Preferences>(Preferences::DefaultPath()));
     scene.SetService(std::make_shared<Analytics>(saveDir));
-    scene.SetService(std::make_shared<SaveStore>(saveDir));
+    scene.SetService(std::make_shared<SaveStore>(saveDir, std::move(folderLock)));
     scene.SetService(std::make_shared<TextResources>(AssetsRoot()));
     scene.SetService(std::make_shared<AudioClips>(AssetsRoot() / "Audio"));
     // Headless there is no screen to show an ad on: that network never fills, so every request

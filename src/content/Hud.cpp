@@ -47,6 +47,7 @@
 #include "ui/MobileControls.h"
 #include "ui/MoneyText.h"
 #include "ui/OpenUrlButton.h"
+#include "ui/SaveNotice.h"
 #include "ui/SettingsPanel.h"
 #include "ui/StatsPanel.h"
 #include "ui/ToggleBuildButton.h"
@@ -284,6 +285,7 @@ Handle<StatsPanel> BuildStatsPanel(Scene& scene, GameObject& canvas) {
         .addMoneyTextAnim = Handle<Animator>(animator),
         .notificationText = Handle<TextLabel>(notificationText),
     });
+    root.AddComponent<SaveNotice>();
     return Handle<StatsPanel>(panel);
 }
 

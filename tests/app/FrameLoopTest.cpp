@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/FrameLoop.h"
+#include "platform/services/SaveFolderLock.h"
 #include "support/TemporaryFolder.h"
 
 namespace aisle {
@@ -36,6 +37,26 @@ TEST(FrameLoop, InputThatCannotBeReadIsABadOption) {
         // Refused before anything was set up.
         EXPECT_FALSE(std::filesystem::exists(saveDir));
     }
+}
+
+// A second game on a save folder another game holds says so in one line and stops as a bad
+// option does, before it reads or writes anything there.
+TEST(FrameLoop, ASecondGameOnOneSaveFolderSaysItIsInUseAndStops) {
+    testing::TemporaryFolder folder{"aisle-frameloop"};
+    const SaveFolderLock firstGame(folder.Path());
+    ASSERT_TRUE(firstGame.Held());
+    Options options;
+    options.headless = true;
+    options.frames = 1;
+    options.saveDir = folder.Path().string();
+    ::testing::internal::CaptureStderr();
+    const int status = FrameLoop::Run(options);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(printed,
+              "aisle: the save folder " + folder.Path().string() + " is in use by another game\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.db"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "aisle.log"));
 }
 
 }  // namespace

@@ -42,4 +42,33 @@ inline std::optional<std::map<std::string, SavedValue>> ReadSaveFile(
     return rows;
 }
 
+// Another program writing the save: it holds the file's write lock from construction until
+// Release (or its end), so every commit of the game fails meanwhile.
+class SaveFileWriteLock {
+public:
+    explicit SaveFileWriteLock(const std::filesystem::path& file) {
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            held = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        }
+    }
+    ~SaveFileWriteLock() {
+        Release();
+        sqlite3_close(db);
+    }
+    SaveFileWriteLock(const SaveFileWriteLock&) = delete;
+    SaveFileWriteLock& operator=(const SaveFileWriteLock&) = delete;
+
+    bool Held() const { return held; }
+    void Release() {
+        if (held) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            held = false;
+        }
+    }
+
+private:
+    sqlite3* db = nullptr;
+    bool held = false;
+};
+
 }  // namespace aisle::testing

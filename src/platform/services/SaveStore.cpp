@@ -99,6 +99,7 @@ SaveStore::SaveStore(const std::filesystem::path& folder, std::unique_ptr<SaveFo
 SaveStore::~SaveStore() {
     if (!queued.empty() && database != nullptr && !readOnly) {
         // The last chance for the queued actions: wait for the file as long as opening does.
+        closing = true;
         sqlite3_busy_timeout(database, kOpenWaitMs);
         if (!WriteQueued()) {
             Log::Error("The save store {} could not take the last {} game actions; they are lost",
@@ -444,6 +445,11 @@ void SaveStore::EndAction(bool keep) {
 bool SaveStore::WriteQueued() {
     if (database == nullptr || readOnly) {
         return queued.empty();
+    }
+    // Once writing fails, the frames' tries take the file only when it is free at once: waiting
+    // for it every frame would stall the game as long as the other program holds it.
+    if (!closing) {
+        sqlite3_busy_timeout(database, failing ? 0 : kWriteWaitMs);
     }
     while (!queued.empty()) {
         if (!WriteAction(queued.front())) {

@@ -68,8 +68,9 @@ public:
     };
 
     static constexpr const char* kFileName = "save.db";
-    // How long opening the file, and then each write, waits for another program's lock on it:
-    // a write waits only a moment, as the game's frame waits with it.
+    // How long opening the file (and the end of the run's last try of the queue), and then each
+    // write, waits for another program's lock on it: a write waits only a moment, as the game's
+    // frame waits with it, and not at all while the queue is already waiting.
     static constexpr int kOpenWaitMs = 2000;
     static constexpr int kWriteWaitMs = 100;
 
@@ -202,6 +203,7 @@ private:
     sqlite3* database = nullptr;
     bool readOnly = false;  // the file is read, never written, this run
     bool failing = false;   // the last try to write the queue failed
+    bool closing = false;   // the end of the run's try, which waits as opening does
     mutable SqliteStatement load;
     SqliteStatement upsert;
     SqliteStatement remove;

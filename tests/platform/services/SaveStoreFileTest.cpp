@@ -367,6 +367,79 @@ TEST(SaveStoreFile, TheQueueIsWrittenAtTheEndOfTheRunOnceTheFileIsFree) {
               std::vector<std::string>{"12.5"});
 }
 
+// Runs `check` in a child process that may not write the folder (as nobody when the tests run as
+// root, whom permissions do not stop); the child's exit status is the first check that failed.
+int RunWithoutWriteAccess(const std::filesystem::path& folder, const std::function<int()>& check) {
+    std::filesystem::permissions(folder,
+                                 std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        Log::SetTerminalEnabled(false);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(100);
+        }
+        ::_exit(check());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+
+// A folder the game cannot write still holds the player's store: it is read as it is, and the
+// run plays from what it writes, with nothing written to the file.
+TEST(SaveStoreFile, AFolderThatCannotBeWrittenIsReadAsItIs) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "the last game was killed, its WAL left beside the file"
+                            : "the last game closed");
+        TemporaryFolder folder("aisle-save");
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms::all,
+                                     std::filesystem::perm_options::add);
+        if (killed) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                SaveStore store(folder);
+                store.SaveFloat("money", 37.5f);
+                store.SaveInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex", 3);
+                ::kill(::getpid(), SIGKILL);
+            }
+            ::waitpid(child, nullptr, 0);
+            ASSERT_TRUE(std::filesystem::exists(folder.Path() / "save.db-wal"));
+        } else {
+            SaveStore store(folder);
+            store.SaveFloat("money", 37.5f);
+            store.SaveInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex", 3);
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::others_read,
+                                         std::filesystem::perm_options::add);
+        }
+        const std::vector<std::string> before = FilesIn(folder);
+        const std::string bytesBefore = ReadBytes(folder.Path() / "save.db");
+        const int failed = RunWithoutWriteAccess(folder, [&] {
+            SaveStore store(folder);
+            if (store.WritingState() != SaveStore::Writing::NotThisRun)
+                return 1;
+            if (store.LoadFloat("money") != 37.5f)
+                return 2;
+            if (store.LoadInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex") != 3) {
+                return 3;
+            }
+            if (!store.SaveFloat("money", 12.0f) || store.LoadFloat("money") != 12.0f)
+                return 4;
+            store.LateFrame();
+            return 0;
+        });
+        EXPECT_EQ(failed, 0);
+        EXPECT_EQ(FilesIn(folder), before);
+        EXPECT_EQ(ReadBytes(folder.Path() / "save.db"), bytesBefore);
+    }
+}
+
 // The sqlite3 tool or a backup holding the file for a moment as the game starts: the store waits
 // for it and opens, rather than play a run that saves nothing.
 TEST(SaveStoreFile, AFileHeldForAMomentAtTheStartStillOpens) {
