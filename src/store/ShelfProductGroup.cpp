@@ -34,12 +34,13 @@ void ShelfProductGroup::Init(int groupId, ShelfPlace& place) {
     }
     saveProductHolderIndexKey =
         store_save_keys::FillPosition(shelf != nullptr ? shelf->ID() : 0, place.ID(), id);
-    if (auto saved = GetScene().Service<SaveStore>().LoadInt(saveProductHolderIndexKey)) {
-        // Never past the last product that came back: a filled build's products are not saved
-        // but customers' takes from them are, and the next stocking would otherwise leave the
-        // front slots empty.
-        productHolderIndex = std::min(*saved, lastStanding);
-    }
+    // Never past the last product that came back: a filled build's products are not saved but
+    // customers' takes from them are, and the next stocking would otherwise leave the front
+    // slots empty. Never below empty, whatever the file holds, so no stocking or take reaches
+    // outside the group; a position that is missing or unreadable is where the products that
+    // came back end.
+    const auto saved = GetScene().Service<SaveStore>().LoadInt(saveProductHolderIndexKey);
+    productHolderIndex = std::max(-1, std::min(saved.value_or(lastStanding), lastStanding));
 }
 
 bool ShelfProductGroup::IsThereHolderAvailable() const {
@@ -57,7 +58,7 @@ ShelfProductHolder* ShelfProductGroup::GetNextAvailabelHolder() {
 }
 
 void ShelfProductGroup::HandleProductTaken() {
-    --productHolderIndex;
+    productHolderIndex = std::max(-1, productHolderIndex - 1);
     SaveFillPosition();
 }
 

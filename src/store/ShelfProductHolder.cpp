@@ -20,8 +20,15 @@ void ShelfProductHolder::Init(int holderId, Shelf& ownerShelf, ShelfPlace& owner
     shelf = Handle<Shelf>(ownerShelf);
     shelfPlace = Handle<ShelfPlace>(ownerPlace);
     productGroup = Handle<ShelfProductGroup>(ownerGroup);
-    if (const aisle::ProductSO* saved =
-            LoadProduct(ownerShelf.ID(), ownerPlace.ID(), ownerGroup.ID(), id)) {
+    const aisle::ProductSO* saved =
+        LoadProduct(ownerShelf.ID(), ownerPlace.ID(), ownerGroup.ID(), id);
+    if (saved != nullptr && ownerGroup.ProductSO() != nullptr && saved != ownerGroup.ProductSO()) {
+        // A group holds its own type alone; a stranger in its slots would be stocked beside.
+        Log::Warning("Save key \"{}\" holds {}, not the {} its slot group holds; left out", key,
+                     saved->Id(), ownerGroup.ProductSO()->Id());
+        return;
+    }
+    if (saved != nullptr) {
         SpawnProduct(saved->ProductPrefab);
     }
 }
