@@ -87,6 +87,8 @@ void Construction::Place() {
 }
 
 void Construction::SetRandomProducts() {
+    // The whole fill is one action in the save, as one stocking is.
+    SaveStore::Transaction action(GetScene().Service<SaveStore>());
     for (const Handle<Shelf>& shelf : shelves) {
         if (shelf) {
             shelf->Init();

@@ -164,6 +164,7 @@ void ShelfPlace::SetRandomProducts() {
     }
     if (const aisle::ProductSO* placed = group->SetRandomProducts()) {
         _productSO = placed;
+        GetScene().Service<SaveStore>().SaveAsset(saveProductSOKey, placed);
     }
 }
 

@@ -88,12 +88,19 @@ const ProductSO* ShelfProductGroup::SetRandomProducts() {
     if (type == nullptr || count <= 0) {
         return nullptr;
     }
+    // Saved as a stocking saves its products, so a restart finds the group as filled and the
+    // next stocking goes on behind the last of them.
+    const Shelf* shelf = shelfPlace ? shelfPlace->Shelf() : nullptr;
     for (int index = 0; index < count; ++index) {
         if (ShelfProductHolder* holder = productHolders[static_cast<std::size_t>(index)].Get()) {
             holder->SpawnProduct(type->ProductPrefab);
+            if (shelf != nullptr) {
+                holder->SaveProduct(type, shelf->ID(), shelfPlace->ID(), id, index);
+            }
         }
     }
     productHolderIndex = count - 1;
+    SaveFillPosition();
     return type;
 }
 

@@ -164,7 +164,7 @@ protected:
     }
 };
 
-TEST_F(DebugFillTest, EachPlaceIsFilledInOneGroupWithItsOwnTypeAndNothingIsSaved) {
+TEST_F(DebugFillTest, EachPlaceIsFilledInOneGroupWithItsOwnTypeAndSavedAsStocked) {
     Start();
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
@@ -201,7 +201,24 @@ TEST_F(DebugFillTest, EachPlaceIsFilledInOneGroupWithItsOwnTypeAndNothingIsSaved
         }
         EXPECT_EQ(ShelfOf(unit, 0).GetProductCount() + ShelfOf(unit, 1).GetProductCount(),
                   products);
-        EXPECT_EQ(StockKeys(unit), 0);
+        // Saved as a stocking saves: every product's slot, each filled group's position and
+        // each place's lock, and nothing else.
+        int saved = 0;
+        for (const SlotAt& at : Slots(unit)) {
+            const Product* product = ProductIn(*at.slot);
+            EXPECT_EQ(SavedSlot(at.s, at.p, at.g, at.h), product ? product->ProductSO() : nullptr);
+            saved += product != nullptr ? 1 : 0;
+            if (at.h == 0 && at.group->ProductHolderIndex() >= 0) {
+                EXPECT_EQ(SavedFill(at.s, at.p, at.g), at.group->ProductHolderIndex());
+                saved += 1;
+            }
+            if (at.g == 0 && at.h == 0) {
+                EXPECT_EQ(SavedLock(at.s, at.p),
+                          PlaceOf(unit, at.s - ShelfOf(unit, 0).ID(), at.p).ProductSO());
+                saved += 1;
+            }
+        }
+        EXPECT_EQ(StockKeys(unit), saved);
         EXPECT_EQ(store->Shelves().size(), 2u * static_cast<std::size_t>(2 + round));
     }
 }
@@ -236,32 +253,51 @@ TEST_F(DebugFillTest, CustomersEmptyAFilledUnitToNoLessThanEmptyAndStockingGoesO
     EXPECT_EQ(SavedFill(ShelfOf(unit, 1).ID(), 0, 1), 0);
 }
 
-// The filled build is for looking at: none of it is kept, also after customers took from it.
-TEST_F(DebugFillTest, AFilledUnitComesBackEmptyAfterARestart) {
+// The filled build is kept as stocking keeps products, with what customers took from it: the
+// next run shows it as it was left, and stocking goes on behind the last product of each group.
+TEST_F(DebugFillTest, AFilledUnitComesBackAsCustomersLeftIt) {
     OnDisk();
     Start();
     Construction& unit = BuildFilled();
     for (int s = 0; s < 2; ++s) {
-        ASSERT_NE(ShelfOf(unit, s).TakeLastProductFromRandomPlace(), nullptr);
+        Product* taken = ShelfOf(unit, s).TakeLastProductFromRandomPlace();
+        ASSERT_NE(taken, nullptr);
+        taken->Owner().SetParent(nullptr);  // the customer carries it off
     }
+    const std::vector<std::string> left = StockOf(unit);
+    const int id = unit.ID();
     Restart();
-    Construction& back = *Unit(1);
-    EXPECT_TRUE(StockOf(back).empty());
-    EXPECT_EQ(ShelfOf(back, 0).GetProductCount() + ShelfOf(back, 1).GetProductCount(), 0);
-    // Stocking starts at each group's first slot again.
+    Construction& back = *Unit(id);
+    EXPECT_EQ(StockOf(back), left);
     for (const SlotAt& at : Slots(back)) {
-        EXPECT_EQ(at.group->ProductHolderIndex(), -1) << at.s << "/" << at.p << "/" << at.g;
+        if (at.h == 0) {
+            EXPECT_EQ(SavedFill(at.s, at.p, at.g).value_or(-1), at.group->ProductHolderIndex());
+        }
     }
-    CarryNewBox(*productA);
+    // Each filled group's next stocking fills the slot behind its last product.
     for (int s = 0; s < 2; ++s) {
         const ShelfPlace& place = PlaceOf(back, s, 0);
+        const ShelfProductGroup* filled = nullptr;
+        for (const Handle<ShelfProductGroup>& group : place.ProductGroups()) {
+            if (group->ProductSO() == place.ProductSO()) {
+                filled = group.Get();
+            }
+        }
+        if (filled == nullptr ||
+            filled->ProductHolderIndex() + 1 >= static_cast<int>(filled->ProductHolders().size())) {
+            continue;
+        }
+        const int next = filled->ProductHolderIndex() + 1;
+        CarryNewBox(*filled->ProductSO());
         Stock(place);
-        EXPECT_NE(ProductIn(SlotOf(GroupOf(place, 0), 0)), nullptr) << s;
+        EXPECT_NE(ProductIn(SlotOf(*filled, next)), nullptr) << s;
+        EXPECT_EQ(filled->ProductHolderIndex(), next);
     }
 }
 
-// What the player stocked on a filled unit is kept, and its place stays locked to its type.
-TEST_F(DebugFillTest, WhatThePlayerStockedOnAFilledUnitComesBackLocked) {
+// What the player stocked on a filled unit is kept behind what was filled, and its place stays
+// locked to its type.
+TEST_F(DebugFillTest, WhatThePlayerStockedOnAFilledUnitComesBackBehindTheFillAndLocked) {
     OnDisk();
     Start();
     // A unit whose twelve-slot group was filled, so there is room left.
@@ -274,15 +310,21 @@ TEST_F(DebugFillTest, WhatThePlayerStockedOnAFilledUnitComesBackLocked) {
     }
     ASSERT_NE(unit, nullptr);
     const int id = unit->ID();
+    const std::size_t filledCount = PlaceOf(*unit, 1, 0).Products().size();
+    ASSERT_LT(filledCount, 12u);
     CarryNewBox(*productA);
     Stock(PlaceOf(*unit, 1, 0));
     Restart();
     const ShelfPlace& back = PlaceOf(*Unit(id), 1, 0);
-    ASSERT_EQ(back.Products().size(), 1u);
+    ASSERT_EQ(back.Products().size(), filledCount + 1);
     EXPECT_EQ(back.ProductSO(), productA);
+    const ShelfProductGroup& group = GroupOf(back, 0);
+    for (std::size_t h = 0; h <= filledCount; ++h) {
+        EXPECT_NE(ProductIn(SlotOf(group, static_cast<int>(h))), nullptr) << h;
+    }
     CarryNewBox(*productB);
     Stock(back);
-    EXPECT_EQ(back.Products().size(), 1u);
+    EXPECT_EQ(back.Products().size(), filledCount + 1);
     EXPECT_EQ(back.ProductSO(), productA);
 }
 
