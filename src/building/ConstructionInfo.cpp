@@ -29,7 +29,7 @@ bool ReadRecord(const Json& record, ConstructionInfo& info, std::string& problem
     }
     if (!record.contains("ID") || !record.at("ID").is_number_integer() ||
         record.at("ID").get<long long>() < 0 ||
-        record.at("ID").get<long long>() > std::numeric_limits<int>::max() / 64) {
+        record.at("ID").get<long long>() > ConstructionInfo::kMaxID) {
         problem = "a record has no valid ID";
         return false;
     }
@@ -93,8 +93,8 @@ Json ConstructionInfo::ListToJson(const std::vector<ConstructionInfo>& infos) {
     return list;
 }
 
-std::optional<std::vector<ConstructionInfo>> ConstructionInfo::ListFromJson(const Json& value,
-                                                                            std::string& problem) {
+std::optional<std::vector<ConstructionInfo>> ConstructionInfo::ListFromJson(
+    const Json& value, std::string& problem, const std::optional<Bounds>& lot) {
     if (!value.is_array()) {
         problem = "the layout is not a list";
         return std::nullopt;
@@ -104,6 +104,13 @@ std::optional<std::vector<ConstructionInfo>> ConstructionInfo::ListFromJson(cons
     for (const Json& record : value) {
         ConstructionInfo info;
         if (!ReadRecord(record, info, problem)) {
+            return std::nullopt;
+        }
+        // Far off the lot a unit is no unit of this store, and the walkways' grid would have to
+        // reach it.
+        if (lot &&
+            glm::any(glm::greaterThan(glm::abs(info.Position - lot->center), lot->extents))) {
+            problem = "record " + std::to_string(info.ID) + " stands outside the store's lot";
             return std::nullopt;
         }
         // Two units under one ID would share every save key of their stock.

@@ -6,6 +6,7 @@
 #include "building/BoxShelf.h"
 #include "building/Construction.h"
 #include "building/ConstructionData.h"
+#include "building/ConstructionInfo.h"
 #include "building/FurnitureSO.h"
 #include "checkout/CashMachine.h"
 #include "checkout/CashProductHolder.h"
@@ -437,6 +438,34 @@ private:
 };
 
 }  // namespace
+
+int ContentCheck::LargestShelfCount(Scene& scene, std::string_view shelvingUnit) {
+    const TemplateRegistry& templates = scene.Service<TemplateRegistry>();
+    Scene scratch;
+    scratch.SetService(scene.SharedService<AssetRegistry>());
+    scratch.SetService(scene.SharedService<TemplateRegistry>());
+    std::vector<std::string> units{std::string(shelvingUnit)};
+    for (const ConstructionData* data :
+         scene.Service<AssetRegistry>().All<ConstructionData>(ConstructionData::kKind)) {
+        units.push_back(data->constuctionPrefab);
+    }
+    int largest = 0;
+    for (const std::string& name : units) {
+        GameObject* unit =
+            templates.Has(name) ? scratch.Instantiate(name, Vector3{0.0f}, kNoTurn) : nullptr;
+        const Construction* construction =
+            unit != nullptr ? unit->GetComponent<Construction>() : nullptr;
+        if (construction != nullptr) {
+            largest = std::max(largest, static_cast<int>(construction->Shelves().size()));
+        }
+    }
+    if (largest > ConstructionInfo::kMaxShelvesPerUnit) {
+        Log::Error("A shelving unit template has {} shelves; a unit may have at most {}", largest,
+                   ConstructionInfo::kMaxShelvesPerUnit);
+        largest = ConstructionInfo::kMaxShelvesPerUnit;
+    }
+    return largest;
+}
 
 int ContentCheck::Run(Scene& scene, const std::vector<const ProductSO*>& catalogue,
                       std::string_view shelvingUnit, const Sales& sales) {

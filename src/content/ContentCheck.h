@@ -32,6 +32,10 @@ public:
     // Logs one error naming the asset or template for each problem; returns how many there were.
     static int Run(Scene& scene, const std::vector<const ProductSO*>& catalogue,
                    std::string_view shelvingUnit, const Sales& sales = {});
+
+    // The most shelves any unit template has (the store's own and every ConstructionData's), the
+    // step between the shelf ids of neighbouring units; one error past the most a unit may have.
+    static int LargestShelfCount(Scene& scene, std::string_view shelvingUnit);
 };
 
 }  // namespace aisle

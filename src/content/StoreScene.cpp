@@ -294,6 +294,10 @@ void BuildSupermarket(Scene& scene, const std::vector<const ProductSO*>& catalog
         .shelfConstuctionPrefab = Templates::kShelvingUnit,
         .firstShelfConstuction = first,
         .productDatabase = Handle<ProductDatabase>(database),
+        .shelfIdStride = ContentCheck::LargestShelfCount(scene, Templates::kShelvingUnit),
+        // The ground, from under the floor to well over a unit's height.
+        .lot = Bounds::FromMinMax({-kLotHalfSize, kGroundTop - 1.0f, kLotCenterZ - kLotHalfSize},
+                                  {kLotHalfSize, 5.0f, kLotCenterZ + kLotHalfSize}),
     });
 }
 

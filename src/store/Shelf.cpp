@@ -57,15 +57,17 @@ void Shelf::Init() {
 // while no unit has been removed this is also the order in which the shelves register. A shelf
 // outside any unit takes the number of shelves registered so far.
 int Shelf::TakeId() const {
+    const Supermarket* store = Supermarket::Instance();
     if (const Construction* unit = Owner().GetComponentInParent<Construction>()) {
         const auto& shelves = unit->Shelves();
+        const int count = static_cast<int>(shelves.size());
+        const int stride = store != nullptr ? store->ShelfIdStride(count) : count;
         for (std::size_t index = 0; index < shelves.size(); ++index) {
             if (shelves[index] == this) {
-                return unit->ID() * static_cast<int>(shelves.size()) + static_cast<int>(index);
+                return unit->ID() * stride + static_cast<int>(index);
             }
         }
     }
-    const Supermarket* store = Supermarket::Instance();
     return store != nullptr ? store->GetIDToNextShelf() : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "store/Supermarket.h"
 
 #include <algorithm>
+#include <set>
 
 #include "building/Construction.h"
 #include "checkout/Cents.h"
@@ -40,7 +41,9 @@ Supermarket::Supermarket(Settings settings)
       shelfConstuctionPrefab(std::move(settings.shelfConstuctionPrefab)),
       firstShelfConstuction(std::move(settings.firstShelfConstuction)),
       productDatabase(std::move(settings.productDatabase)),
-      tutorialController(std::move(settings.tutorialController)) {}
+      tutorialController(std::move(settings.tutorialController)),
+      shelfIdStride(settings.shelfIdStride),
+      lot(settings.lot) {}
 
 void Supermarket::OnCreated() {
     instance = Handle<Supermarket>(*this);
@@ -68,15 +71,16 @@ void Supermarket::OnStarted() {
     }
     // A layout the store cannot read is kept aside for whoever looks into it, and the start
     // goes on as the first start of the layout.
+    bool layoutSetAside = false;
     if (save.HasKey(saveConsctuctionInfoList)) {
         std::string problem;
         const auto stored = save.LoadRecords(saveConsctuctionInfoList);
-        if (!stored || !ConstructionInfo::ListFromJson(*stored, problem)) {
+        if (!stored || !ConstructionInfo::ListFromJson(*stored, problem, lot)) {
             Log::Error(
                 "The saved layout of shelving units cannot be used ({}); it is set aside "
                 "under '{}.damaged' and the starting unit is placed again",
                 stored ? problem : "it is not a list of records", saveConsctuctionInfoList);
-            save.SetAside(saveConsctuctionInfoList);
+            layoutSetAside = save.SetAside(saveConsctuctionInfoList);
         }
     }
     if (!save.HasKey(saveConsctuctionInfoList)) {
@@ -88,6 +92,9 @@ void Supermarket::OnStarted() {
         }
     }
     LoadShelfConstuctions();
+    if (layoutSetAside) {
+        SetAsideStockOfNoUnit();
+    }
     // The customers' walkways, round the building and every unit now standing.
     GetScene().Service<NavMesh>().Build();
 }
@@ -181,10 +188,21 @@ GameObject* Supermarket::SpawnBox(const std::string& box) {
     return GetScene().Instantiate(box, point->Position(), Quaternion{1.0f, 0.0f, 0.0f, 0.0f});
 }
 
+// One past the highest ID, or, past the highest ID the layout can be read with, the lowest free
+// one: a unit the next start would refuse would set the whole layout aside.
 int Supermarket::GetIDToNextConstuction() const {
     int next = 0;
+    std::set<int> used;
     for (const ConstructionInfo& info : constructionInfos) {
         next = std::max(next, info.ID + 1);
+        used.insert(info.ID);
+    }
+    if (next <= ConstructionInfo::kMaxID) {
+        return next;
+    }
+    next = 0;
+    while (used.contains(next)) {
+        ++next;
     }
     return next;
 }
@@ -218,7 +236,7 @@ void Supermarket::LoadShelfConstuctions() {
     }
     std::string problem;
     const auto stored = save.LoadRecords(saveConsctuctionInfoList);
-    auto infos = stored ? ConstructionInfo::ListFromJson(*stored, problem) : std::nullopt;
+    auto infos = stored ? ConstructionInfo::ListFromJson(*stored, problem, lot) : std::nullopt;
     if (!infos) {
         Log::Error("The saved layout of shelving units cannot be used ({})", problem);
         return;
@@ -238,6 +256,26 @@ void Supermarket::SpawnSheves(const std::vector<ConstructionInfo>& infos) {
             continue;
         }
         unit->SetID(info.ID);
+    }
+}
+
+// With a damaged layout set aside, the stock saved under shelf ids no standing unit owns goes
+// aside too: a unit built later on those ids would come up with the old unit's products and lock.
+void Supermarket::SetAsideStockOfNoUnit() {
+    std::set<int> owned;
+    for (const Construction* unit : GetScene().FindAllActive<Construction>()) {
+        const int count = static_cast<int>(unit->Shelves().size());
+        for (int index = 0; index < count; ++index) {
+            owned.insert(unit->ID() * ShelfIdStride(count) + index);
+        }
+    }
+    SaveStore& save = GetScene().Service<SaveStore>();
+    SaveStore::Transaction action(save);
+    for (const std::string& key : save.Keys()) {
+        const std::optional<int> shelf = store_save_keys::ShelfOfStockKey(key);
+        if (shelf && !owned.contains(*shelf)) {
+            save.SetAside(key);
+        }
     }
 }
 

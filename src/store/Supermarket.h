@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,12 @@ public:
         Handle<GameObject> firstShelfConstuction;
         Handle<aisle::ProductDatabase> productDatabase;
         Handle<aisle::TutorialController> tutorialController;
+        // The most shelves of any unit template, found as the content loads: every unit's shelf
+        // ids step by it, so units of different templates never share one. 0: each unit steps
+        // by its own shelf count.
+        int shelfIdStride = 0;
+        // Where a saved unit may stand; a record outside is a bad record.
+        std::optional<Bounds> lot;
     };
 
     Supermarket() = default;
@@ -86,6 +94,8 @@ public:
     void AddShelf(Shelf& shelf);
     void RemoveShelf(Shelf& shelf);
     int GetIDToNextShelf() const { return static_cast<int>(shelves.size()); }
+    // How far apart the shelf ids of neighbouring unit IDs are, for a unit of `unitShelves`.
+    int ShelfIdStride(int unitShelves) const { return std::max(shelfIdStride, unitShelves); }
     void HandleProductAdded(Shelf& shelf);
     bool HasProducts() const;
     Shelf* GetRandomShelfWithProducts();
@@ -103,6 +113,7 @@ public:
 private:
     int AddConstuction(const GameObject& unit, const std::string& name);
     void SaveConstructionInfos();
+    void SetAsideStockOfNoUnit();
     static bool Stocked(const Handle<Shelf>& shelf);
 
     static inline Handle<Supermarket> instance;
@@ -123,6 +134,8 @@ private:
     bool isFirstProductPlaced = false;
     Handle<aisle::ProductDatabase> productDatabase;
     Handle<aisle::TutorialController> tutorialController;
+    int shelfIdStride = 0;
+    std::optional<Bounds> lot;
 };
 
 }  // namespace aisle

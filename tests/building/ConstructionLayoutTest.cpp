@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,29 @@ TEST_F(ConstructionLayoutTest, ADamagedLayoutIsSetAsideAndTheStartingUnitIsPlace
          }},
         {"an int under the key", [&](SaveStore& s) { s.SaveInt(key, 3); }},
     };
+    // A unit off the store's lot: far enough out, the walkways' grid would hang the start or
+    // overflow.
+    std::vector<Case> offTheLot;
+    for (const double x : {31.0, 3e6, 1e9, 3e38}) {
+        offTheLot.push_back({"a unit off the lot", [&, x](SaveStore& s) {
+                                 Json far = secondZero;
+                                 far["ID"] = 1;
+                                 far["Position"]["x"] = x;
+                                 s.SaveRecords(key, Json::array({valid, far}));
+                             }});
+    }
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), offTheLot.begin(), offTheLot.end());
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.what);
+        scene.reset();
+        save = std::make_shared<SaveStore>();
+        c.write(*save);
+        log.Sink().Clear();
+        Start();
+        EXPECT_EQ(Logged("The saved layout of shelving units cannot be used"), 1);
+        EXPECT_EQ(UnitIds(), std::vector<int>{0});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         scene.reset();
@@ -217,6 +241,65 @@ TEST_F(ConstructionLayoutTest, ADamagedLayoutIsSetAsideAndTheStartingUnitIsPlace
     }
     // What was set aside is the value as it was.
     EXPECT_EQ(save->LoadInt(std::string(key) + ".damaged"), 3);
+}
+
+// The stock of units the set-aside layout held goes aside with it, so a unit built later on
+// their shelf ids starts empty and unlocked; the starting unit's stock stays where it is.
+TEST_F(ConstructionLayoutTest, ADamagedLayoutTakesTheStockOfItsUnitsAsideWithIt) {
+    OnDisk();
+    Start();
+    Construction& built = Build(firstBuilt, firstBuiltRotation);
+    CarryNewBox(*productA);
+    Stock(PlaceOf(*Unit(0), 0, 0));
+    Stock(PlaceOf(built, 1, 0), 2);
+    const int builtShelf = ShelfOf(built, 1).ID();
+    save->SaveRecords(Supermarket::kDefaultLayoutKey,
+                      nlohmann::ordered_json::array({{{"unit", "left"}}}));
+    Restart();
+    EXPECT_EQ(UnitIds(), std::vector<int>{0});
+    EXPECT_EQ(SavedLock(builtShelf, 0), nullptr);
+    EXPECT_FALSE(save->HasKey(store_save_keys::FillPosition(builtShelf, 0, 0)));
+    EXPECT_TRUE(save->HasKey(store_save_keys::SlotProduct(builtShelf, 0, 0, 1) + ".damaged"));
+    EXPECT_EQ(SavedLock(0, 0), productA);  // the starting unit's
+    Construction& again = Build(firstBuilt, firstBuiltRotation);
+    ASSERT_EQ(again.ID(), 1);
+    EXPECT_EQ(ShelfOf(again, 1).GetProductCount(), 0);
+    EXPECT_EQ(PlaceOf(again, 1, 0).ProductSO(), nullptr);
+    CarryNewBox(*productB);
+    Stock(PlaceOf(again, 1, 0));
+    EXPECT_EQ(PlaceOf(again, 1, 0).ProductSO(), productB);
+}
+
+// Every ID the store hands out is one the next start reads back.
+TEST_F(ConstructionLayoutTest, AUnitBuiltPastTheHighestReadableIdTakesAFreeOne) {
+    OnDisk();
+    Start();
+    ConstructionInfo high(ConstructionInfo::kMaxID, firstBuilt, firstBuiltRotation, "Test Unit");
+    save->SaveRecords(
+        Supermarket::kDefaultLayoutKey,
+        ConstructionInfo::ListToJson(
+            {ConstructionInfo(0, startingPosition, startingRotation, "Test Unit"), high}));
+    Restart();
+    ASSERT_EQ(UnitIds(), (std::vector<int>{0, ConstructionInfo::kMaxID}));
+    EXPECT_EQ(Build(secondBuilt, secondBuiltRotation).ID(), 1);
+    Restart();
+    EXPECT_EQ(Logged("cannot be used"), 0);
+    EXPECT_EQ(UnitIds(), (std::vector<int>{0, ConstructionInfo::kMaxID, 1}));
+}
+
+// Units of templates with fewer shelves than others still get shelf ids of their own.
+TEST_F(ConstructionLayoutTest, UnitsOfDifferentTemplatesNeverShareAShelfId) {
+    Start();
+    Construction& small = Build(firstBuilt, firstBuiltRotation, kOneShelfUnitTemplate);
+    Construction& big = Build(secondBuilt, secondBuiltRotation);
+    std::set<int> ids;
+    for (const Construction* unit : {Unit(0), &small, &big}) {
+        for (const Handle<Shelf>& shelf : unit->Shelves()) {
+            EXPECT_TRUE(ids.insert(shelf->ID()).second) << shelf->ID();
+        }
+    }
+    // The shipped-like numbering of the widest template stays: unit ID x 2 + index.
+    EXPECT_EQ(ShelfOf(big, 1).ID(), big.ID() * 2 + 1);
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ protected:
     static constexpr const char* kFurnitureBoxTemplate = "test furniture box";
     static constexpr const char* kPlaceClip = "test_unit_place";
     static constexpr int kBoxProducts = 16;
+    // Where the test store's units may stand.
+    static constexpr Bounds kLot{{0.0f, 0.0f, 0.0f}, {30.0f, 5.0f, 30.0f}};
 
     // The unit's layout: shelves of places of groups, each group a type and its number of slots.
     // Shelf 0: place 0 {A 3, B 3}, place 1 {A 3, B 3, C 3}; shelf 1: place 0 {A 12, B 3}.
@@ -431,7 +433,9 @@ protected:
                          .boxSpawnPoint = Handle<GameObject>(deliveryPoint),
                          .shelfConstuctionPrefab = kUnitTemplate,
                          .firstShelfConstuction = Handle<GameObject>(startingPoint),
-                         .productDatabase = Handle<ProductDatabase>(database)});
+                         .productDatabase = Handle<ProductDatabase>(database),
+                         .shelfIdStride = static_cast<int>(unitShape.size()),
+                         .lot = kLot});
     }
 };
 

@@ -626,6 +626,35 @@ bool SaveStore::HasKey(std::string_view key) const {
     return Read(key).has_value();
 }
 
+std::vector<std::string> SaveStore::Keys() const {
+    std::set<std::string> keys;
+    if (database != nullptr) {
+        std::string error;
+        SqliteStatement all(database, "SELECT key FROM save", error);
+        int result = all.Prepared() ? SQLITE_ROW : sqlite3_errcode(database);
+        while (all.Prepared() && (result = all.Step()) == SQLITE_ROW) {
+            keys.insert(std::string(all.ColumnText(0)));
+        }
+        if (result != SQLITE_DONE) {
+            Fail("listing the keys", result);
+        }
+    }
+    auto apply = [&keys](const std::string& key, const std::optional<Row>& row) {
+        if (row) {
+            keys.insert(key);
+        } else {
+            keys.erase(key);
+        }
+    };
+    for (const auto& [key, row] : queuedView) {
+        apply(key, row);
+    }
+    for (const Write& write : open) {
+        apply(write.kind == Write::Kind::Copy ? write.target : write.key, write.row);
+    }
+    return {keys.begin(), keys.end()};
+}
+
 // What the game has written, whether or not the file has it yet: the open action's writes, then
 // the queued actions', then the file.
 std::optional<SaveStore::Row> SaveStore::Read(std::string_view key) const {

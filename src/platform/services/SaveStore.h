@@ -138,6 +138,8 @@ public:
     }
 
     bool HasKey(std::string_view key) const;
+    // Every key the game has written and not deleted, the queued writes' too, in key order.
+    std::vector<std::string> Keys() const;
     // True when the key is gone afterwards, also when there was none.
     bool DeleteKey(std::string_view key);
     // Moves the key's row, as it is, to key + ".damaged" (replacing an older one there), for a
