@@ -145,6 +145,9 @@ TEST_F(StockContentTest, TheFirstStartMakesOneUnitAtTheStartingPoseWithItsShelve
             EXPECT_EQ(place->Construction(), units.front());
         }
     }
+    // The shelf-id stride found as the content loads is the shipped unit's own shelf count, so
+    // the saves of earlier versions keep their keys: unit n's shelves are n x 6 + index.
+    EXPECT_EQ(store->ShelfIdStride(0), ShelvingTemplates::kShelvesPerUnit);
 }
 
 TEST_F(StockContentTest, TheFlourBoxInsideTheEntranceHoldsAFullBoxOfFlour) {
