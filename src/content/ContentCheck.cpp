@@ -1,6 +1,7 @@
 #include "content/ContentCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "building/BoxShelf.h"
@@ -46,6 +47,15 @@ constexpr Quaternion kNoTurn{1.0f, 0.0f, 0.0f, 0.0f};
 
 std::string NameOf(const ProductSO* type) {
     return type != nullptr ? "'" + type->Id() + "'" : "no type";
+}
+
+// The dearest amount of the game: a float holds every whole cent exactly up to 2^24 cents, and
+// past that a price, a box's cost or a sale no longer adds up to what the player was shown.
+constexpr float kLargestAmount = 167772.16f;
+
+// Within 0 .. kLargestAmount; false for a value that is not finite, too.
+bool IsAmount(float value) {
+    return value >= 0.0f && value <= kLargestAmount;
 }
 
 // The steps of a customer's road, each the type a switch asks for and the class that carries it.
@@ -110,6 +120,35 @@ public:
             return nullptr;
         }
         return scratch.Instantiate(name, Vector3{0.0f}, kNoTurn);
+    }
+
+    // The values a price is made of: a negative, infinite or vast one would pay the player for
+    // buying a box, or save a balance that is no number.
+    void CheckValues(const ProductSO& type) {
+        auto amount = [&](const char* field, float value) {
+            if (!IsAmount(value)) {
+                Log::Error("ProductSO '{}': its {} {} is not an amount from 0 to {}", type.Id(),
+                           field, value, kLargestAmount);
+                Found();
+            }
+        };
+        amount("ProductPrice", type.ProductPrice);
+        if (!(type.profitMultiplier >= 0.0f) || !std::isfinite(type.profitMultiplier)) {
+            Log::Error(
+                "ProductSO '{}': its profitMultiplier {} is not a finite number of 0 or more",
+                type.Id(), type.profitMultiplier);
+            Found();
+        } else {
+            amount("price for customers (ProductPrice x profitMultiplier)",
+                   type.GetPriceForCustomer());
+        }
+        if (type.BoxProductsAmount < 1) {
+            Log::Error("ProductSO '{}': its BoxProductsAmount {} is not a count of 1 or more",
+                       type.Id(), type.BoxProductsAmount);
+            Found();
+        } else if (IsAmount(type.ProductPrice)) {
+            amount("box price (ProductPrice x BoxProductsAmount)", type.GetBoxPrice());
+        }
     }
 
     void CheckProduct(const ProductSO& type) {
@@ -228,6 +267,11 @@ public:
 
     void CheckFurniture(const AssetRegistry& assets) {
         for (const FurnitureSO* furniture : assets.All<FurnitureSO>(FurnitureSO::kKind)) {
+            if (!IsAmount(furniture->Price)) {
+                Log::Error("FurnitureSO '{}': its Price {} is not an amount from 0 to {}",
+                           furniture->Id(), furniture->Price, kLargestAmount);
+                Found();
+            }
             GameObject* made = Build(FurnitureSO::kKind, furniture->Id(), "box", furniture->Box);
             if (made != nullptr && made->GetComponent<BoxShelf>() == nullptr) {
                 Log::Error("FurnitureSO '{}': its box template '{}' makes no BoxShelf on its root",
@@ -251,7 +295,7 @@ public:
             Found();
         }
         for (const ChangeMoneySO* money : denominations) {
-            if (!(money->moneyAmount > 0.0f) ||
+            if (!(money->moneyAmount > 0.0f) || !IsAmount(money->moneyAmount) ||
                 ToWholeCents(money->moneyAmount) != money->moneyAmount) {
                 Log::Error("ChangeMoneySO '{}': its amount {} is not a positive number of cents",
                            money->Id(), money->moneyAmount);
@@ -452,6 +496,7 @@ int ContentCheck::Run(Scene& scene, const std::vector<const ProductSO*>& catalog
         }
     }
     for (const ProductSO* type : catalogue) {
+        checker.CheckValues(*type);
         checker.CheckProduct(*type);
         checker.CheckBox(*type);
     }
