@@ -58,6 +58,35 @@ bool IsAmount(float value) {
     return value >= 0.0f && value <= kLargestAmount;
 }
 
+// The values a price is made of: a negative, infinite or vast one would pay the player for
+// buying a box, or save a balance that is no number. How many problems there were.
+int CheckValues(const ProductSO& type) {
+    int problems = 0;
+    auto amount = [&](const char* field, float value) {
+        if (!IsAmount(value)) {
+            Log::Error("ProductSO '{}': its {} {} is not an amount from 0 to {}", type.Id(), field,
+                       value, kLargestAmount);
+            ++problems;
+        }
+    };
+    amount("ProductPrice", type.ProductPrice);
+    if (!(type.profitMultiplier >= 0.0f) || !std::isfinite(type.profitMultiplier)) {
+        Log::Error("ProductSO '{}': its profitMultiplier {} is not a finite number of 0 or more",
+                   type.Id(), type.profitMultiplier);
+        ++problems;
+    } else {
+        amount("price for customers (ProductPrice x profitMultiplier)", type.GetPriceForCustomer());
+    }
+    if (type.BoxProductsAmount < 1) {
+        Log::Error("ProductSO '{}': its BoxProductsAmount {} is not a count of 1 or more",
+                   type.Id(), type.BoxProductsAmount);
+        ++problems;
+    } else if (IsAmount(type.ProductPrice)) {
+        amount("box price (ProductPrice x BoxProductsAmount)", type.GetBoxPrice());
+    }
+    return problems;
+}
+
 // The steps of a customer's road, each the type a switch asks for and the class that carries it.
 struct RoadStep {
     CharacterStateType type;
@@ -107,8 +136,8 @@ public:
 
     int Problems() const { return problems; }
 
-    // Counts a problem just logged.
-    void Found() { ++problems; }
+    // Counts the problems just logged.
+    void Found(int count = 1) { problems += count; }
 
     // The template's copy in the scratch scene; nothing, with a problem naming the asset, when
     // there is no such template.
@@ -120,35 +149,6 @@ public:
             return nullptr;
         }
         return scratch.Instantiate(name, Vector3{0.0f}, kNoTurn);
-    }
-
-    // The values a price is made of: a negative, infinite or vast one would pay the player for
-    // buying a box, or save a balance that is no number.
-    void CheckValues(const ProductSO& type) {
-        auto amount = [&](const char* field, float value) {
-            if (!IsAmount(value)) {
-                Log::Error("ProductSO '{}': its {} {} is not an amount from 0 to {}", type.Id(),
-                           field, value, kLargestAmount);
-                Found();
-            }
-        };
-        amount("ProductPrice", type.ProductPrice);
-        if (!(type.profitMultiplier >= 0.0f) || !std::isfinite(type.profitMultiplier)) {
-            Log::Error(
-                "ProductSO '{}': its profitMultiplier {} is not a finite number of 0 or more",
-                type.Id(), type.profitMultiplier);
-            Found();
-        } else {
-            amount("price for customers (ProductPrice x profitMultiplier)",
-                   type.GetPriceForCustomer());
-        }
-        if (type.BoxProductsAmount < 1) {
-            Log::Error("ProductSO '{}': its BoxProductsAmount {} is not a count of 1 or more",
-                       type.Id(), type.BoxProductsAmount);
-            Found();
-        } else if (IsAmount(type.ProductPrice)) {
-            amount("box price (ProductPrice x BoxProductsAmount)", type.GetBoxPrice());
-        }
     }
 
     void CheckProduct(const ProductSO& type) {
@@ -267,11 +267,6 @@ public:
 
     void CheckFurniture(const AssetRegistry& assets) {
         for (const FurnitureSO* furniture : assets.All<FurnitureSO>(FurnitureSO::kKind)) {
-            if (!IsAmount(furniture->Price)) {
-                Log::Error("FurnitureSO '{}': its Price {} is not an amount from 0 to {}",
-                           furniture->Id(), furniture->Price, kLargestAmount);
-                Found();
-            }
             GameObject* made = Build(FurnitureSO::kKind, furniture->Id(), "box", furniture->Box);
             if (made != nullptr && made->GetComponent<BoxShelf>() == nullptr) {
                 Log::Error("FurnitureSO '{}': its box template '{}' makes no BoxShelf on its root",
@@ -482,6 +477,21 @@ private:
 
 }  // namespace
 
+int ContentCheck::Values(const AssetRegistry& assets) {
+    int problems = 0;
+    for (const ProductSO* type : assets.All<ProductSO>(ProductSO::kKind)) {
+        problems += CheckValues(*type);
+    }
+    for (const FurnitureSO* furniture : assets.All<FurnitureSO>(FurnitureSO::kKind)) {
+        if (!IsAmount(furniture->Price)) {
+            Log::Error("FurnitureSO '{}': its Price {} is not an amount from 0 to {}",
+                       furniture->Id(), furniture->Price, kLargestAmount);
+            ++problems;
+        }
+    }
+    return problems;
+}
+
 int ContentCheck::Run(Scene& scene, const std::vector<const ProductSO*>& catalogue,
                       std::string_view shelvingUnit, const Sales& sales) {
     const AssetRegistry& assets = scene.Service<AssetRegistry>();
@@ -495,8 +505,8 @@ int ContentCheck::Run(Scene& scene, const std::vector<const ProductSO*>& catalog
             checker.Found();
         }
     }
+    checker.Found(Values(assets));
     for (const ProductSO* type : catalogue) {
-        checker.CheckValues(*type);
         checker.CheckProduct(*type);
         checker.CheckBox(*type);
     }
