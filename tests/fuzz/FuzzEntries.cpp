@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/NewAssetCommand.h"
 #include "building/ConstructionInfo.h"
 #include "checkout/Cents.h"
 #include "content/AssetKinds.h"
@@ -273,7 +274,35 @@ void ReadCommandLine(const std::uint8_t* data, std::size_t size) {
     if (!argument.empty()) {
         arguments.push_back(std::move(argument));
     }
-    (void)CommandLine::Parse(arguments);
+    const auto parsed = CommandLine::Parse(arguments);
+    if (!parsed.options || !parsed.options->newAsset || parsed.options->newAsset->list) {
+        return;
+    }
+    // The asset's name becomes part of a path: what the command writes stays one file in the
+    // kind's own folder, whatever the name.
+    const NewAssetOptions& request = *parsed.options->newAsset;
+    const std::filesystem::path folder = Scratch() / "Data";
+    std::string out;
+    std::string error;
+    if (NewAssetCommand::Run(request, folder, out, error) == NewAssetCommand::kDone) {
+        int files = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_directory()) {
+                continue;
+            }
+            ++files;
+            if (entry.path().parent_path() != folder / request.kind) {
+                std::fprintf(stderr, "a new asset was written outside its kind's folder\n");
+                std::abort();
+            }
+        }
+        if (files != 1) {
+            std::fprintf(stderr, "a new asset was written as %d files\n", files);
+            std::abort();
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 void ReadTableImportReply(const std::uint8_t* data, std::size_t size) {

@@ -29,7 +29,8 @@ void ReadPrefs(const std::uint8_t* data, std::size_t size);
 void ReadSaveValue(const std::uint8_t* data, std::size_t size);
 // The scripted input of --input, parsed and played.
 void ReadScriptedInput(const std::uint8_t* data, std::size_t size);
-// The command line: arguments separated by NUL bytes.
+// The command line: arguments separated by NUL bytes; a new asset it asks for is written in a
+// scratch folder.
 void ReadCommandLine(const std::uint8_t* data, std::size_t size);
 // The reply of the translation import's request, turned into the table and read back.
 void ReadTableImportReply(const std::uint8_t* data, std::size_t size);
