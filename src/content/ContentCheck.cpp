@@ -1,6 +1,7 @@
 #include "content/ContentCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "building/BoxShelf.h"
@@ -47,6 +48,44 @@ constexpr Quaternion kNoTurn{1.0f, 0.0f, 0.0f, 0.0f};
 
 std::string NameOf(const ProductSO* type) {
     return type != nullptr ? "'" + type->Id() + "'" : "no type";
+}
+
+// The dearest amount of the game: a float holds every whole cent exactly up to 2^24 cents, and
+// past that a price, a box's cost or a sale no longer adds up to what the player was shown.
+constexpr float kLargestAmount = 167772.16f;
+
+// Within 0 .. kLargestAmount; false for a value that is not finite, too.
+bool IsAmount(float value) {
+    return value >= 0.0f && value <= kLargestAmount;
+}
+
+// The values a price is made of: a negative, infinite or vast one would pay the player for
+// buying a box, or save a balance that is no number. How many problems there were.
+int CheckValues(const ProductSO& type) {
+    int problems = 0;
+    auto amount = [&](const char* field, float value) {
+        if (!IsAmount(value)) {
+            Log::Error("ProductSO '{}': its {} {} is not an amount from 0 to {}", type.Id(), field,
+                       value, kLargestAmount);
+            ++problems;
+        }
+    };
+    amount("ProductPrice", type.ProductPrice);
+    if (!(type.profitMultiplier >= 0.0f) || !std::isfinite(type.profitMultiplier)) {
+        Log::Error("ProductSO '{}': its profitMultiplier {} is not a finite number of 0 or more",
+                   type.Id(), type.profitMultiplier);
+        ++problems;
+    } else {
+        amount("price for customers (ProductPrice x profitMultiplier)", type.GetPriceForCustomer());
+    }
+    if (type.BoxProductsAmount < 1) {
+        Log::Error("ProductSO '{}': its BoxProductsAmount {} is not a count of 1 or more",
+                   type.Id(), type.BoxProductsAmount);
+        ++problems;
+    } else if (IsAmount(type.ProductPrice)) {
+        amount("box price (ProductPrice x BoxProductsAmount)", type.GetBoxPrice());
+    }
+    return problems;
 }
 
 // The steps of a customer's road, each the type a switch asks for and the class that carries it.
@@ -98,8 +137,8 @@ public:
 
     int Problems() const { return problems; }
 
-    // Counts a problem just logged.
-    void Found() { ++problems; }
+    // Counts the problems just logged.
+    void Found(int count = 1) { problems += count; }
 
     // The template's copy in the scratch scene; nothing, with a problem naming the asset, when
     // there is no such template.
@@ -252,7 +291,7 @@ public:
             Found();
         }
         for (const ChangeMoneySO* money : denominations) {
-            if (!(money->moneyAmount > 0.0f) ||
+            if (!(money->moneyAmount > 0.0f) || !IsAmount(money->moneyAmount) ||
                 ToWholeCents(money->moneyAmount) != money->moneyAmount) {
                 Log::Error("ChangeMoneySO '{}': its amount {} is not a positive number of cents",
                            money->Id(), money->moneyAmount);
@@ -467,6 +506,21 @@ int ContentCheck::LargestShelfCount(Scene& scene, std::string_view shelvingUnit)
     return largest;
 }
 
+int ContentCheck::Values(const AssetRegistry& assets) {
+    int problems = 0;
+    for (const ProductSO* type : assets.All<ProductSO>(ProductSO::kKind)) {
+        problems += CheckValues(*type);
+    }
+    for (const FurnitureSO* furniture : assets.All<FurnitureSO>(FurnitureSO::kKind)) {
+        if (!IsAmount(furniture->Price)) {
+            Log::Error("FurnitureSO '{}': its Price {} is not an amount from 0 to {}",
+                       furniture->Id(), furniture->Price, kLargestAmount);
+            ++problems;
+        }
+    }
+    return problems;
+}
+
 int ContentCheck::Run(Scene& scene, const std::vector<const ProductSO*>& catalogue,
                       std::string_view shelvingUnit, const Sales& sales) {
     const AssetRegistry& assets = scene.Service<AssetRegistry>();
@@ -480,6 +534,7 @@ int ContentCheck::Run(Scene& scene, const std::vector<const ProductSO*>& catalog
             checker.Found();
         }
     }
+    checker.Found(Values(assets));
     for (const ProductSO* type : catalogue) {
         checker.CheckProduct(*type);
         checker.CheckBox(*type);

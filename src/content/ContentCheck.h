@@ -6,6 +6,7 @@
 
 namespace aisle {
 
+class AssetRegistry;
 class ProductSO;
 class Scene;
 
@@ -28,6 +29,10 @@ public:
         std::string checkout;
         std::vector<std::string> customers;
     };
+
+    // The prices and counts of every product and piece of furniture within the game's range:
+    // logs one error naming the asset and the field for each one out of it; how many there were.
+    static int Values(const AssetRegistry& assets);
 
     // Logs one error naming the asset or template for each problem; returns how many there were.
     static int Run(Scene& scene, const std::vector<const ProductSO*>& catalogue,

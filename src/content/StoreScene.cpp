@@ -422,8 +422,15 @@ void StoreScene::Build(Scene& scene) {
     scene.Service<PointerRouter>();
     // Customers walk on what the building and the units stand on; the door leaves, which they
     // pass, are no walls to them. The store builds the mesh once its units stand.
+    // Their ground is the lot's, with its edge's wall and room overhead; anything beyond is
+    // left out of the mesh.
+    const float lotEdge = kLotHalfSize + 1.0f;
     scene.SetService(std::make_shared<NavMesh>(
-        scene, NavMesh::Settings{.layerMask = ~layers::Bit(layers::kWalkThrough)}));
+        scene, NavMesh::Settings{
+                   .layerMask = ~layers::Bit(layers::kWalkThrough),
+                   .lot = Bounds::FromMinMax({-lotEdge, kGroundTop - 1.0f, kLotCenterZ - lotEdge},
+                                             {lotEdge, kGroundTop + 20.0f, kLotCenterZ + lotEdge}),
+               }));
     BuildManagers(scene);
     const RegisterContent::Placed sales = BuildCounter(scene);
     BuildSupermarket(scene, catalogue, sales);

@@ -12,7 +12,7 @@ namespace aisle {
 void LanguagePanel::OnActivated() {
     // Starting waits for the next frame, and a panel opened by a click is drawn before that.
     if (languageToggles.empty()) {
-        for (LanguageToggle* toggle : Owner().GetComponentsInChildren<LanguageToggle>(true)) {
+        for (LanguageToggle* toggle : Owner().GetComponentsInChildren<LanguageToggle>()) {
             languageToggles.emplace_back(toggle);
         }
     }

@@ -33,8 +33,9 @@ public:
 private:
     bool invertLook;
     Vector2 mouseSensitivity;
-    float minPitch;
-    float maxPitch;
+    // Authored, and kept as authored; the view's own limits are the ones that apply.
+    [[maybe_unused]] float minPitch;
+    [[maybe_unused]] float maxPitch;
     Handle<FirstPersonCharacter> _character;
     float accamulatedInputMagnitude = 0.0f;
 };

@@ -20,6 +20,7 @@ TEST(FrameLoop, InputThatCannotBeReadIsABadOption) {
         folder.Path().string(),                     // a folder
         "/proc/self/mem",                           // opens, but every read fails
         (folder.Path() / "absent.input").string(),  // not there at all
+        "/dev/zero",                                // endless: read up to the cap, no further
     };
     for (const std::string& input : inputs) {
         SCOPED_TRACE(input);

@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "building/FurnitureSO.h"
 #include "checkout/CashMachine.h"
 #include "checkout/CashProductHolder.h"
 #include "checkout/ChangeMoneySO.h"
@@ -124,7 +126,26 @@ INSTANTIATE_TEST_SUITE_P(
                "there is no product template ''"},
         Broken{"TemplateThatIsNoProduct", "coffee",
                [](ProductSO& p) { p.ProductPrefab = Templates::kWoodenCrate; },
-               "makes no Product on its root"}),
+               "makes no Product on its root"},
+        // Values out of the game's range: buying a box of a negative price would pay the player.
+        Broken{"NegativePrice", "milk", [](ProductSO& p) { p.ProductPrice = -1.0f; },
+               "its ProductPrice -1 is not an amount from 0 to 167772.16"},
+        Broken{"InfinitePrice", "milk",
+               [](ProductSO& p) { p.ProductPrice = std::numeric_limits<float>::infinity(); },
+               "its ProductPrice inf is not an amount"},
+        Broken{"PriceNoNumber", "milk",
+               [](ProductSO& p) { p.ProductPrice = std::numeric_limits<float>::quiet_NaN(); },
+               "its ProductPrice nan is not an amount"},
+        Broken{"PricePastTheRange", "cereal", [](ProductSO& p) { p.ProductPrice = 3.4e38f; },
+               "its ProductPrice 3.4e+38 is not an amount"},
+        Broken{"BoxPricePastTheRange", "cereal", [](ProductSO& p) { p.ProductPrice = 100000.0f; },
+               "its box price (ProductPrice x BoxProductsAmount) 800000 is not an amount"},
+        Broken{"NegativeCount", "flour", [](ProductSO& p) { p.BoxProductsAmount = -12; },
+               "its BoxProductsAmount -12 is not a count of 1 or more"},
+        Broken{"NegativeMultiplier", "juice", [](ProductSO& p) { p.profitMultiplier = -1.3f; },
+               "its profitMultiplier -1.3 is not a finite number of 0 or more"},
+        Broken{"SalePricePastTheRange", "juice", [](ProductSO& p) { p.profitMultiplier = 1e30f; },
+               "its price for customers (ProductPrice x profitMultiplier)"}),
     [](const ::testing::TestParamInfo<Broken>& edit) { return edit.param.name; });
 
 // A product added to the data without its place in the catalogue can never be stocked; one added
@@ -222,6 +243,23 @@ TEST_F(ContentCheckTest, AnIncompleteCustomerIsNamedForEachThingItLacks) {
 }
 
 // A denomination whose template is no note or coin, or is missing, is named.
+// A furniture price of -3.4e38 would save an infinite balance after one purchase.
+TEST_F(ContentCheckTest, AFurniturePriceOutOfRangeIsNamedWithItsField) {
+    const float prices[] = {-3.4e38f, -1.0f, std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN(), 2e5f};
+    for (const float price : prices) {
+        SCOPED_TRACE(price);
+        auto shelf =
+            std::make_shared<FurnitureSO>(*assets->Find<FurnitureSO>(FurnitureSO::kKind, "shelf"));
+        shelf->Price = price;
+        assets->Add(FurnitureSO::kKind, "shelf", shelf);
+        ScopedLogCapture log;
+        EXPECT_EQ(Check(ProductCatalogue::Load(*assets)), 1);
+        EXPECT_TRUE(log.Sink().Contains("FurnitureSO 'shelf': its Price "));
+        EXPECT_TRUE(log.Sink().Contains(" is not an amount from 0 to 167772.16"));
+    }
+}
+
 TEST_F(ContentCheckTest, ADenominationWithoutItsNoteOrCoinIsNamed) {
     auto flour = std::make_shared<ChangeMoneySO>();
     flour->moneyAmount = 2.0f;

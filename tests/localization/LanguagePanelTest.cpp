@@ -178,6 +178,39 @@ TEST_F(LanguagePanelTest, ALabelHiddenWhenThePanelStartedCatchesUpWhenShownAgain
     EXPECT_EQ(title.text, "Ajustes");
 }
 
+// A toggle under a child hidden when the panel first opens is not one of its choices: the panel
+// neither marks it nor hears it, and a later choice leaves its mark alone.
+TEST_F(LanguagePanelTest, AToggleUnderAnInactiveChildIsNotCollected) {
+    GameObject* hiddenObject = nullptr;
+    GameObject* markObject = nullptr;
+    GameObject* buttonObject = nullptr;
+    {
+        Scene::BuildScope scope(scene);  // the whole panel is there when it first opens
+        Panel({kGerman});
+        hiddenObject = &scene.CreateObject("hidden", panelObject);
+        hiddenObject->SetActive(false);
+        buttonObject = &scene.CreateObject("toggle", hiddenObject);
+        buttonObject->AddComponent<UIButtonControl>();
+        markObject = &scene.CreateObject("mark", buttonObject);
+        buttonObject->AddComponent<LanguageToggle>(LanguageToggle::Settings{
+            .mark = Handle<GameObject>(*markObject), .language = kSpanish});
+    }
+    GameObject& hidden = *hiddenObject;
+    GameObject& button = *buttonObject;
+    GameObject& mark = *markObject;
+    scene.RunFrame(0.0f);
+    EXPECT_TRUE(Marked(kGerman));
+    EXPECT_TRUE(mark.ActiveSelf());  // as built: never hidden as one of the panel's
+
+    button.GetComponent<UIButtonControl>()->Click();
+    EXPECT_FALSE(PlayerData::IsLanguageSelected());
+    EXPECT_TRUE(Marked(kGerman));
+
+    hidden.SetActive(true);
+    Choose(kGerman);
+    EXPECT_TRUE(mark.ActiveSelf());
+}
+
 TEST_F(LanguagePanelTest, CapitalsFollowTheDeviceCultureAndOnlyThePlainLabelIsSet) {
     locale->SetSystemLanguage(SystemLanguage::English);
     locale->SetCulture("tr_TR");

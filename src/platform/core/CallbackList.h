@@ -21,6 +21,11 @@ class Handle;
 // is gone.
 template <typename... Args>
 class CallbackList {
+    // Declared ahead: Subscription names Core in a member's type, where clang (rightly) wants it
+    // declared already.
+    struct Core;
+    struct Entry;
+
 public:
     using Token = std::uint64_t;
 

@@ -43,4 +43,15 @@ Vector3 ToEulerDegrees(const Quaternion& q) {
     return {wrap(glm::degrees(pitch)), wrap(glm::degrees(yaw)), wrap(glm::degrees(roll))};
 }
 
+int FloorToInt(float value, int low, int high) {
+    const double whole = std::floor(static_cast<double>(value));
+    if (!(whole > low)) {
+        return low;
+    }
+    if (!(whole < high)) {
+        return high;
+    }
+    return static_cast<int>(whole);
+}
+
 }  // namespace aisle

@@ -36,6 +36,10 @@ Vector3 ToEulerDegrees(const Quaternion& rotation);
 // be; the identity for a zero direction.
 Quaternion LookRotation(const Vector3& forward, const Vector3& up);
 
+// The whole number at or below `value`, clamped to low .. high before any cast, so no position
+// however far (or not a number, which gives low) overflows an int.
+int FloorToInt(float value, int low, int high);
+
 constexpr Vector3 kVectorRight{1.0f, 0.0f, 0.0f};
 constexpr Vector3 kVectorUp{0.0f, 1.0f, 0.0f};
 constexpr Vector3 kVectorForward{0.0f, 0.0f, 1.0f};

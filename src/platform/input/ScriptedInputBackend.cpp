@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <type_traits>
 
 #include "platform/input/Input.h"
 
 namespace aisle {
 namespace {
 
+// from_chars reads "nan" and "inf" too; a script's numbers are finite, or a look, an aim or a
+// cursor would carry the nan on into the game.
 template <typename Number>
 bool ReadNumber(std::istringstream& line, Number& value) {
     std::string word;
@@ -20,6 +24,11 @@ bool ReadNumber(std::istringstream& line, Number& value) {
     }
     const char* end = word.data() + word.size();
     auto [at, ec] = std::from_chars(word.data(), end, value);
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!std::isfinite(value)) {
+            return false;
+        }
+    }
     return ec == std::errc() && at == end;
 }
 
@@ -52,6 +61,9 @@ std::unique_ptr<ScriptedInputBackend> ScriptedInputBackend::Parse(const std::str
             error = fileName + ":" + std::to_string(number) + ": " + problem;
             return nullptr;
         };
+        if (raw.size() > kMaxLineBytes) {
+            return fail("a line longer than " + std::to_string(kMaxLineBytes) + " bytes");
+        }
         const auto first = raw.find_first_not_of(" \t\r");
         if (first == std::string::npos || raw[first] == '#') {
             continue;
@@ -83,7 +95,7 @@ std::unique_ptr<ScriptedInputBackend> ScriptedInputBackend::Parse(const std::str
             event.button = static_cast<int>(*button);
         } else if (device == "mouse" && (action == "move" || action == "at")) {
             if (!ReadPoint(line, event.point)) {
-                return fail("mouse " + action + " needs two numbers");
+                return fail("mouse " + action + " needs two finite numbers");
             }
             event.kind = action == "move" ? Kind::MouseMove : Kind::MouseAt;
         } else if (device == "axis") {
@@ -95,7 +107,7 @@ std::unique_ptr<ScriptedInputBackend> ScriptedInputBackend::Parse(const std::str
             std::istringstream amount(words.back());
             words.pop_back();
             if (words.empty() || words.front().empty() || !ReadNumber(amount, event.value)) {
-                return fail("axis needs a name and a number");
+                return fail("axis needs a name and a finite number");
             }
             for (const std::string& word : words) {
                 event.axis += (event.axis.empty() ? "" : " ") + word;
@@ -106,7 +118,7 @@ std::unique_ptr<ScriptedInputBackend> ScriptedInputBackend::Parse(const std::str
                 return fail("touch " + action + " needs a finger id");
             }
             if (action != "up" && !ReadPoint(line, event.point)) {
-                return fail("touch " + action + " needs a finger id and two numbers");
+                return fail("touch " + action + " needs a finger id and two finite numbers");
             }
             event.kind = action == "down"   ? Kind::TouchDown
                          : action == "move" ? Kind::TouchMove
@@ -147,6 +159,13 @@ std::unique_ptr<ScriptedInputBackend> ScriptedInputBackend::Load(const std::stri
     char buffer[4096];
     while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
         text.append(buffer, static_cast<std::size_t>(file.gcount()));
+        // A device that never ends (/dev/zero) or a runaway file stops here, not at the end of
+        // memory.
+        if (text.size() > kMaxFileBytes) {
+            error = path + ": larger than " + std::to_string(kMaxFileBytes >> 20) +
+                    " MB, too large for scripted input";
+            return nullptr;
+        }
     }
     // A failed read sets bad; the end of the file only sets eof (an empty script is fine).
     if (file.bad()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ namespace aisle {
 //     600 quit                the run ends after this frame, as closing the window ends it
 class ScriptedInputBackend : public InputBackend {
 public:
+    // A script is read whole, so its size is capped; a line is a few words.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+    static constexpr std::size_t kMaxLineBytes = 4096;
+
     // nullptr, with "file:line: problem" in `error`, for a script that does not parse.
     static std::unique_ptr<ScriptedInputBackend> Parse(const std::string& text,
                                                        const std::string& fileName,

@@ -57,6 +57,12 @@ bool IsWalker(const GameObject& object, const std::unordered_set<const GameObjec
     return false;
 }
 
+// False for a solid reaching out of the lot, or whose bounds are no numbers.
+bool Within(const NavSolid& solid, const Bounds& lot) {
+    return glm::all(glm::greaterThanEqual(solid.min, lot.Min())) &&
+           glm::all(glm::lessThanEqual(solid.max, lot.Max()));
+}
+
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
@@ -139,10 +145,10 @@ bool NavMesh::RebuildArea(const Bounds& area) {
     const float border = NavMeshBuilder(settings).BorderWidth();
     const Vector3 min = area.Min() - grid.origin - Vector3(border);
     const Vector3 max = area.Max() - grid.origin + Vector3(border);
-    const int x0 = std::max(0, static_cast<int>(std::floor(min.x / grid.tileWidth)));
-    const int z0 = std::max(0, static_cast<int>(std::floor(min.z / grid.tileWidth)));
-    const int x1 = std::min(grid.columns - 1, static_cast<int>(std::floor(max.x / grid.tileWidth)));
-    const int z1 = std::min(grid.rows - 1, static_cast<int>(std::floor(max.z / grid.tileWidth)));
+    const int x0 = FloorToInt(min.x / grid.tileWidth, 0, grid.columns);
+    const int z0 = FloorToInt(min.z / grid.tileWidth, 0, grid.rows);
+    const int x1 = FloorToInt(max.x / grid.tileWidth, -1, grid.columns - 1);
+    const int z1 = FloorToInt(max.z / grid.tileWidth, -1, grid.rows - 1);
     if (x0 > x1 || z0 > z1) {
         return true;  // nothing of the mesh there
     }
@@ -248,7 +254,13 @@ std::vector<NavSolid> NavMesh::CollectSolids() const {
         if (collider == nullptr || (!walkers.empty() && IsWalker(collider->Owner(), walkers))) {
             continue;
         }
-        solids.push_back(NavMeshBuilder::SolidOf(shape));
+        NavSolid solid = NavMeshBuilder::SolidOf(shape);
+        if (!Within(solid, settings.lot)) {
+            Log::Warning("The navigation mesh leaves out '{}', which lies outside the lot",
+                         collider->Owner().Name());
+            continue;
+        }
+        solids.push_back(std::move(solid));
     }
     return solids;
 }

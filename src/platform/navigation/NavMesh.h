@@ -53,6 +53,9 @@ public:
         float cellHeight = 0.02f;               // up, in metres
         int tileCells = 64;                     // a tile's side in cells
         int maxAgents = 2048;                   // walkers in the crowd at once
+        // What the mesh may cover: a collider reaching out of it is left out, with a warning,
+        // so a stray far one cannot stretch the grid past what its tile numbers can count.
+        Bounds lot{Vector3{0.0f}, Vector3{500.0f}};
     };
 
     static std::shared_ptr<NavMesh> MakeDefault(Scene& scene);

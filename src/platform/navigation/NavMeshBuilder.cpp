@@ -117,10 +117,9 @@ bool SpanOf(float bottom, float top, const rcHeightfield& field, unsigned short&
     if (top < 0.0f || bottom > ceiling) {
         return false;
     }
-    const int from =
-        std::clamp(static_cast<int>(std::floor(bottom / field.ch)), 0, RC_SPAN_MAX_HEIGHT - 1);
-    const int to = std::clamp(static_cast<int>(std::ceil(std::min(top, ceiling) / field.ch)),
-                              from + 1, RC_SPAN_MAX_HEIGHT);
+    const int from = FloorToInt(bottom / field.ch, 0, RC_SPAN_MAX_HEIGHT - 1);
+    const int to =
+        -FloorToInt(-std::min(top, ceiling) / field.ch, -RC_SPAN_MAX_HEIGHT, -(from + 1));
     low = static_cast<unsigned short>(from);
     high = static_cast<unsigned short>(to);
     return true;
@@ -133,8 +132,7 @@ struct Columns {
 
 Columns ColumnsOf(const NavSolid& solid, const rcHeightfield& field) {
     const auto cell = [&](float at, int axis, int count) {
-        return std::clamp(static_cast<int>(std::floor((at - field.bmin[axis]) / field.cs)), 0,
-                          count - 1);
+        return FloorToInt((at - field.bmin[axis]) / field.cs, 0, count - 1);
     };
     return {cell(solid.min.x, 0, field.width), cell(solid.min.z, 2, field.height),
             cell(solid.max.x, 0, field.width), cell(solid.max.z, 2, field.height)};

@@ -67,17 +67,25 @@ TEST(ScriptedInput, QuitEndsTheRunAfterItsFrame) {
 }
 
 TEST(ScriptedInput, BadLinesAreReportedWithFileAndLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"key down W", "test.input:1: a line starts with its frame number"},
         {"0 key down W", "test.input:1: a line starts with its frame number"},
         {"# fine\n2 key down Hyper", "test.input:2: unknown key 'Hyper'"},
         {"1 mouse down Fourth", "unknown mouse button 'Fourth'"},
-        {"1 mouse move 3", "mouse move needs two numbers"},
-        {"1 axis Horizontal", "axis needs a name and a number"},
-        {"1 touch down 0 5", "touch down needs a finger id and two numbers"},
+        {"1 mouse move 3", "mouse move needs two finite numbers"},
+        {"1 axis Horizontal", "axis needs a name and a finite number"},
+        {"1 touch down 0 5", "touch down needs a finger id and two finite numbers"},
         {"1 jump", "unknown event 'jump'"},
         {"1 key down W twice", "unexpected 'twice'"},
         {"1 quit now", "unknown event 'quit now'"},
+        // A number that is not finite would reach the look and the build's aim as nan.
+        {"1 mouse move nan 0", "test.input:1: mouse move needs two finite numbers"},
+        {"\n1 mouse at 10 inf", "test.input:2: mouse at needs two finite numbers"},
+        {"1 mouse move 1e39 0", "mouse move needs two finite numbers"},
+        {"1 axis Mouse X -inf", "test.input:1: axis needs a name and a finite number"},
+        {"1 touch down 0 nan 5", "touch down needs a finger id and two finite numbers"},
+        {"1 key down W\n2 key up " + std::string(ScriptedInputBackend::kMaxLineBytes, 'W'),
+         "test.input:2: a line longer than 4096 bytes"},
     };
     for (const auto& [text, message] : cases) {
         std::string error;

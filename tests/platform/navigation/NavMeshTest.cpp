@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -141,6 +142,34 @@ TEST(NavMesh, RebuildingWhereAUnitWasPlacedOrRemovedSendsPathsRoundIt) {
     ASSERT_TRUE(mesh.Rebuild());
     EXPECT_EQ(mesh.FindPath(from, to).corners.size(), 2u);
     EXPECT_EQ(mesh.Area().Min(), area.Min());
+}
+
+// The mesh covers the lot only: a collider far off (4.7e37 m) would
+// otherwise stretch its grid past what an int counts, and a rebuild there must not overflow.
+TEST(NavMesh, AColliderOutsideTheLotIsLeftOutWithALogLine) {
+    const Vector3 farAway[] = {{4.7e37f, 0.0f, 0.0f}, {0.0f, 0.0f, -4.7e37f}, {0.0f, 600.0f, 0.0f}};
+    for (const Vector3& at : farAway) {
+        SCOPED_TRACE(at.x + at.y + at.z);
+        Scene scene;
+        scene.SetService(std::make_shared<NavMesh>(
+            scene, NavMesh::Settings{.lot = Bounds{{0.0f, 0.0f, 0.0f}, {15.0f, 10.0f, 15.0f}}}));
+        AddBlock(scene, "floor", {0.0f, -0.05f, 0.0f}, {20.0f, 0.1f, 20.0f});
+        AddBlock(scene, "stray crate", at, {1.0f, 1.0f, 1.0f});
+        NavMesh& mesh = scene.Service<NavMesh>();
+        ScopedLogCapture log;
+        ASSERT_TRUE(mesh.Build());
+        EXPECT_TRUE(log.Sink().Contains("leaves out 'stray crate', which lies outside the lot"));
+        EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 1);
+        EXPECT_NEAR(mesh.Area().Min().x, -10.0f, 1e-3f);
+        EXPECT_LE(mesh.Area().Max().x, 10.0f + 6.4f);
+        EXPECT_EQ(mesh.FindPath({-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}).status,
+                  NavMeshPath::Status::Complete);
+        // A rebuild where it stands reaches no tile.
+        EXPECT_TRUE(mesh.RebuildArea(Bounds{at, {1.0f, 1.0f, 1.0f}}));
+        EXPECT_TRUE(mesh.RebuildArea(Bounds{{0.0f, 0.0f, 0.0f}, {4.7e37f, 1.0f, 4.7e37f}}));
+        EXPECT_EQ(mesh.FindPath({-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}).status,
+                  NavMeshPath::Status::Complete);
+    }
 }
 
 TEST(NavMesh, WithNothingToStandOnItWarnsAndFindsNothing) {
