@@ -12,7 +12,7 @@
 
 namespace aisle {
 
-BoxOrder::Result BoxOrder::Place(Scene& scene, float price, const std::string& boxTemplate,
+BoxOrder::Result BoxOrder::Place(Scene& scene, std::int64_t price, const std::string& boxTemplate,
                                  const std::string& item) {
     Supermarket* store = Supermarket::Instance(scene);
     if (store == nullptr) {
