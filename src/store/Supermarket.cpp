@@ -88,6 +88,7 @@ void Supermarket::OnStarted() {
         }
     }
     LoadShelfConstuctions();
+    boxes.Restore(GetScene());
     // The customers' walkways, round the building and every unit now standing.
     GetScene().Service<NavMesh>().Build();
 }
@@ -211,7 +212,12 @@ GameObject* Supermarket::SpawnBox(const std::string& box) {
         Log::Error("The store has no delivery point for box '{}'", box);
         return nullptr;
     }
-    return GetScene().Instantiate(box, point->Position(), Quaternion{1.0f, 0.0f, 0.0f, 0.0f});
+    GameObject* made =
+        GetScene().Instantiate(box, point->Position(), Quaternion{1.0f, 0.0f, 0.0f, 0.0f});
+    if (made != nullptr) {
+        boxes.Keep(GetScene(), *made, box);
+    }
+    return made;
 }
 
 int Supermarket::GetIDToNextConstuction() const {

@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneInstance.h"
+#include "store/SavedBoxes.h"
 
 namespace aisle {
 
@@ -71,6 +72,8 @@ public:
     std::int64_t Money() const { return money; }
     const std::vector<ConstructionInfo>& ConstructionInfos() const { return constructionInfos; }
     aisle::ProductDatabase* ProductDatabase() const { return productDatabase.Get(); }
+    // Every box the player has, kept in the save.
+    SavedBoxes& Boxes() { return boxes; }
     aisle::TutorialController* TutorialController() const { return tutorialController.Get(); }
 
     // Content links the tutorial once it is built, after the store: its steps need the player
@@ -98,7 +101,7 @@ public:
     Shelf* GetRandomShelfWithProducts();
     GameObject* GetRamdomOutOfStorePoint();
 
-    // A bought box at the delivery point, unrotated.
+    // A bought box at the delivery point, unrotated, kept in the save from then on.
     GameObject* SpawnBox(const std::string& box);
 
     int GetIDToNextConstuction() const;
@@ -134,6 +137,7 @@ private:
     bool isFirstProductPlaced = false;
     Handle<aisle::ProductDatabase> productDatabase;
     Handle<aisle::TutorialController> tutorialController;
+    SavedBoxes boxes;
 };
 
 }  // namespace aisle
