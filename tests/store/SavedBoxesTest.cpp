@@ -92,13 +92,11 @@ TEST_F(SavedBoxesTest, ASavedBoxTheStoreCannotUseIsLeftOutAndTheListKeptAside) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        scene.reset();
-        save = std::make_shared<SaveStore>();
-        save->SaveDouble("money", 20.0);
         const Json good = Record("test box b", 2, At(1, 0.5f, 2), Unturned());
-        save->SaveRecords("saved_boxes", Json::array({good, c.bad}));
-        log.Sink().Clear();
-        Start();
+        StartFrom([&](SaveStore& s) {
+            s.SaveDouble("money", 20.0);
+            s.SaveRecords("saved_boxes", Json::array({good, c.bad}));
+        });
         ASSERT_EQ(BoxesStanding(), 1);
         const Box& back = *scene->FindAllActive<Box>().front();
         EXPECT_EQ(back.GetProductSO(), productB);
@@ -109,11 +107,10 @@ TEST_F(SavedBoxesTest, ASavedBoxTheStoreCannotUseIsLeftOutAndTheListKeptAside) {
         EXPECT_EQ(save->LoadRecords("saved_boxes")->size(), 1u);
     }
     // A value that is no list at all: kept aside, and the store has no boxes.
-    scene.reset();
-    save = std::make_shared<SaveStore>();
-    save->SaveDouble("money", 20.0);
-    save->SaveInt("saved_boxes", 3);
-    Start();
+    StartFrom([](SaveStore& s) {
+        s.SaveDouble("money", 20.0);
+        s.SaveInt("saved_boxes", 3);
+    });
     EXPECT_EQ(BoxesStanding(), 0);
     EXPECT_EQ(save->LoadInt("saved_boxes.damaged"), 3);
 }
@@ -133,12 +130,11 @@ TEST_F(SavedBoxesTest, ASaveWithoutBoxesOpensAsBefore) {
 TEST_F(SavedBoxesTest, ARestoredBoxHoldsNoMoreThanItsTemplate) {
     for (const int saved : {0, kBoxProducts + 5}) {
         SCOPED_TRACE(saved);
-        scene.reset();
-        save = std::make_shared<SaveStore>();
-        save->SaveDouble("money", 20.0);
-        save->SaveRecords("saved_boxes",
+        StartFrom([&](SaveStore& s) {
+            s.SaveDouble("money", 20.0);
+            s.SaveRecords("saved_boxes",
                           Json::array({Record("test box a", saved, At(0, 0.5f, 0), Unturned())}));
-        Start();
+        });
         ASSERT_EQ(BoxesStanding(), 1);
         Box& back = *scene->FindAllActive<Box>().front();
         EXPECT_EQ(back.ProductsAmount(), std::min(saved, kBoxProducts));

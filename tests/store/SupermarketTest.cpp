@@ -77,11 +77,7 @@ TEST_F(SupermarketTest, SavedMoneyBelowNothingNotANumberOrOfAnotherTypeIsSetAsid
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        scene.reset();
-        save = std::make_shared<SaveStore>();
-        c.write(*save);
-        log.Sink().Clear();
-        Start();
+        StartFrom(c.write);
         EXPECT_TRUE(save->HasKey("money.damaged"));
         EXPECT_EQ(store->Money(), 5000);
         EXPECT_EQ(save->LoadDouble("money"), 50.0);
