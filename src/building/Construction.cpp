@@ -119,6 +119,17 @@ void Construction::Destroy() {
         if (store != nullptr) {
             store->RemoveConstuction(*this);
         }
+        // The box handed back is kept in the same action, so a removal never loses the unit.
+        const GameObject* point = boxSpawnPoint.Get();
+        GameObject* box = point != nullptr ? scene.Instantiate(boxShelfPrefab, point->Position(),
+                                                               point->Rotation())
+                                           : nullptr;
+        if (box == nullptr) {
+            Log::Error("Shelving unit '{}' could not give back its box '{}'", Owner().Name(),
+                       boxShelfPrefab);
+        } else if (store != nullptr) {
+            store->Boxes().Keep(scene, *box, boxShelfPrefab);
+        }
     }
     // The shelves leave the registry now, not when the object goes at the frame's end, so no
     // customer chooses a shelf that is going.
@@ -127,12 +138,6 @@ void Construction::Destroy() {
             if (Shelf* going = shelf.Get()) {
                 store->RemoveShelf(*going);
             }
-        }
-    }
-    if (const GameObject* point = boxSpawnPoint.Get()) {
-        if (scene.Instantiate(boxShelfPrefab, point->Position(), point->Rotation()) == nullptr) {
-            Log::Error("Shelving unit '{}' could not give back its box '{}'", Owner().Name(),
-                       boxShelfPrefab);
         }
     }
     // Out of physics now, not at the frame's end, so the walkways made again run where it stood.

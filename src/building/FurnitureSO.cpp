@@ -1,8 +1,13 @@
 #include "building/FurnitureSO.h"
 
+#include "checkout/Cents.h"
 #include "platform/core/AssetReader.h"
 
 namespace aisle {
+
+std::int64_t FurnitureSO::PriceCents() const {
+    return ToCents(Price);
+}
 
 void FurnitureSO::Read(AssetReader& reader) {
     reader.Optional("Icon", Icon);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/DataAsset.h"
@@ -12,9 +13,12 @@ public:
     static constexpr const char* kKind = "FurnitureSO";
 
     std::string Icon;
-    std::string Name;  // text key
-    float Price = 0.0f;
-    std::string Box;  // template of the delivered furniture box
+    std::string Name;    // text key
+    float Price = 0.0f;  // dollars, as the asset gives it
+    std::string Box;     // template of the delivered furniture box
+
+    // What the computer charges, in cents.
+    std::int64_t PriceCents() const;
 
     void Read(AssetReader& reader) override;
 };

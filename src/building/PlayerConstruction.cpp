@@ -12,11 +12,13 @@
 #include "platform/physics/Layers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/services/SaveStore.h"
 #include "player/InputManager.h"
 #include "player/ObjectView.h"
 #include "player/PickableObject.h"
 #include "player/Player.h"
 #include "player/PlayerObjectHolder.h"
+#include "store/SavedBox.h"
 #include "store/ShelfPlace.h"
 #include "store/ShelfPlaceTrigger.h"
 
@@ -198,6 +200,8 @@ void PlayerConstruction::BuildAtPreview(Build build) {
     }
     const Vector3 position = preview->Owner().Position();
     const Quaternion rotation = preview->Owner().Rotation();
+    // The unit built and the box it used up are one action in the save.
+    SaveStore::Transaction action(GetScene().Service<SaveStore>());
     const Construction* unit = build == Build::Filled
                                    ? ConstuctFullShelf(constructionIndex, position, rotation)
                                    : Constuct(constructionIndex, position, rotation);
@@ -206,8 +210,12 @@ void PlayerConstruction::BuildAtPreview(Build build) {
         return;
     }
     if (PlayerObjectHolder* hands = Hands()) {
+        if (aisle::PickableObject* box = hands->PickableObject()) {
+            SavedBox::Forget(box->Owner());
+        }
         hands->DestroyObject();
     }
+    action.Commit();
     EndMode();
 }
 

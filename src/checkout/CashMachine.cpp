@@ -383,7 +383,7 @@ void CashMachine::ConfirmChange() {
     OnConfirmChange.Raise();
     HideBag();
     if (store != nullptr) {
-        store->AddMoney(totalPrice);
+        store->AddMoney(ToCents(totalPrice));
     }
     if (aisle::Customer* shopper = customer.Get()) {
         shopper->TakeChange();

@@ -6,13 +6,14 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TemplateRegistry.h"
+#include "platform/services/SaveStore.h"
 #include "store/Supermarket.h"
 #include "ui/StatsPanel.h"
 #include "ui/UIManager.h"
 
 namespace aisle {
 
-BoxOrder::Result BoxOrder::Place(Scene& scene, float price, const std::string& boxTemplate,
+BoxOrder::Result BoxOrder::Place(Scene& scene, std::int64_t price, const std::string& boxTemplate,
                                  const std::string& item) {
     Supermarket* store = Supermarket::Instance(scene);
     if (store == nullptr) {
@@ -37,8 +38,14 @@ BoxOrder::Result BoxOrder::Place(Scene& scene, float price, const std::string& b
             item);
         return Result::NotDelivered;
     }
-    store->RemoveMoney(price);
+    // The money paid and the box it bought are one action in the save: never the one without the
+    // other.
+    SaveStore::Transaction action(scene.Service<SaveStore>());
+    if (!store->RemoveMoney(price)) {
+        return Result::NotDelivered;
+    }
     store->SpawnBox(boxTemplate);
+    action.Commit();
     return Result::Delivered;
 }
 

@@ -52,7 +52,8 @@ void FurnitureSlotUI::UpdateSlotByPrice() {
     if (store == nullptr || button == nullptr || furnitureSO == nullptr) {
         return;
     }
-    button->color = store->IsEnoughMoney(furnitureSO->Price) ? availableColor : unavailableColor;
+    button->color =
+        store->IsEnoughMoney(furnitureSO->PriceCents()) ? availableColor : unavailableColor;
 }
 
 void FurnitureSlotUI::TryBuy() {
@@ -60,8 +61,9 @@ void FurnitureSlotUI::TryBuy() {
         Log::Error("The order slot \"{}\" has no furniture to buy", Owner().Name());
         return;
     }
-    const BoxOrder::Result result = BoxOrder::Place(
-        GetScene(), furnitureSO->Price, furnitureSO->Box, "furniture '" + furnitureSO->Id() + "'");
+    const BoxOrder::Result result =
+        BoxOrder::Place(GetScene(), furnitureSO->PriceCents(), furnitureSO->Box,
+                        "furniture '" + furnitureSO->Id() + "'");
     if (result == BoxOrder::Result::Delivered && OnOrderFurniture.HasHandlers()) {
         OnOrderFurniture.Raise();
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "checkout/Cents.h"
 #include "computer/BoxOrder.h"
 #include "localization/LocalizationManager.h"
 #include "platform/core/GameObject.h"
@@ -50,7 +51,8 @@ void ItemSlotUI::Fill() {
     if (UIImage* icon = iconImg.Get()) {
         icon->sprite = productSO->Icon;
     }
-    SetText(boxPriceTxt, MoneyText(GetScene().Service<Locale>(), productSO->GetBoxPrice()));
+    SetText(boxPriceTxt,
+            MoneyText(GetScene().Service<Locale>(), CentsToDollars(productSO->GetBoxPrice())));
     SetText(countInBoxTxt, std::to_string(productSO->BoxProductsAmount));
 }
 

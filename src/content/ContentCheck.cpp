@@ -83,7 +83,8 @@ int CheckValues(const ProductSO& type) {
                    type.Id(), type.BoxProductsAmount);
         ++problems;
     } else if (IsAmount(type.ProductPrice)) {
-        amount("box price (ProductPrice x BoxProductsAmount)", type.GetBoxPrice());
+        amount("box price (ProductPrice x BoxProductsAmount)",
+               static_cast<float>(CentsToDollars(type.GetBoxPrice())));
     }
     return problems;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 
 namespace aisle {
@@ -8,7 +10,7 @@ namespace aisle {
 // brings one test customer (C also crouches the player).
 class CheatCode : public Component {
 public:
-    static constexpr float kMoney = 100.0f;
+    static constexpr std::int64_t kMoney = 10000;  // cents
 
     void OnUpdate() override;
 };

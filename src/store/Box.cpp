@@ -1,8 +1,12 @@
 #include "store/Box.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "store/Product.h"
+#include "store/SavedBox.h"
 
 namespace aisle {
 
@@ -12,7 +16,19 @@ Box::Box(Settings settings)
       products(std::move(settings.products)) {}
 
 void Box::OnStarted() {
-    productsAmount = static_cast<int>(products.size());
+    productsAmount = static_cast<int>(products.size()) - productIndex;
+}
+
+void Box::KeepOnly(int left) {
+    const int count = static_cast<int>(products.size());
+    const int handedOut = count - std::clamp(left, 0, count);
+    for (int i = productIndex; i < handedOut; ++i) {
+        if (Product* product = products[static_cast<std::size_t>(i)].Get()) {
+            GetScene().Destroy(product->Owner());
+        }
+    }
+    productIndex = std::max(productIndex, handedOut);
+    productsAmount = count - productIndex;
 }
 
 void Box::Interact() {
@@ -37,6 +53,9 @@ Product* Box::PlaceProduct(GameObject& point) {
     product->SetPoint(point);
     --productsAmount;
     ++productIndex;
+    if (SavedBox* kept = Owner().GetComponent<SavedBox>()) {
+        kept->Save();
+    }
     return product;
 }
 

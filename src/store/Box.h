@@ -32,8 +32,11 @@ public:
     void OnStarted() override;
 
     void Interact() override;
-    // Moves the next product to the point and hands it out; nothing when the box is empty.
+    // Moves the next product to the point and hands it out; nothing when the box is empty. A
+    // box the store keeps saves what it holds now, inside the stocking's action.
     Product* PlaceProduct(GameObject& point);
+    // A saved box comes back holding `left` of its products: the ones handed out before go.
+    void KeepOnly(int left);
 
 private:
     const aisle::ProductSO* productSO = nullptr;

@@ -1,11 +1,12 @@
 #include "store/ProductSO.h"
 
+#include "checkout/Cents.h"
 #include "platform/core/AssetReader.h"
 
 namespace aisle {
 
-float ProductSO::GetBoxPrice() const {
-    return ProductPrice * static_cast<float>(BoxProductsAmount);
+std::int64_t ProductSO::GetBoxPrice() const {
+    return ToCents(ProductPrice) * BoxProductsAmount;
 }
 
 float ProductSO::GetPriceForCustomer() const {

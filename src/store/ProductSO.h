@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/DataAsset.h"
@@ -22,8 +23,9 @@ public:
     float profitMultiplier = 1.0f;        // sale price per unit = ProductPrice x profitMultiplier
     Color color{1.0f, 1.0f, 1.0f, 1.0f};  // the colour its templates are drawn in
 
-    // What the computer charges for one box.
-    float GetBoxPrice() const;
+    // What the computer charges for one box, in cents: the unit cost to the cent times the count,
+    // so a box of 12 at $1.10 is exactly $13.20.
+    std::int64_t GetBoxPrice() const;
     // What one unit adds to a sale's total.
     float GetPriceForCustomer() const;
 

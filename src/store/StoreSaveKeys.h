@@ -12,6 +12,10 @@ namespace aisle::store_save_keys {
 // group's index in its place and h the slot's index in its group.
 inline constexpr const char* kMoney = "money";
 
+// Every box in the store or on the lot, bought, handed back or the first start's: a list of
+// records, one a box.
+inline constexpr const char* kBoxes = "saved_boxes";
+
 // The product type a shelf place is locked to.
 inline std::string PlaceLock(int s, int p) {
     return "productSO_shelf_" + std::to_string(s) + "_shelf_place_" + std::to_string(p);

@@ -51,8 +51,8 @@ void Supermarket::OnCreated() {
 
 void Supermarket::OnStarted() {
     SaveStore& save = GetScene().Service<SaveStore>();
-    if (save.HasKey(store_save_keys::kMoney)) {
-        money = save.LoadFloat(store_save_keys::kMoney).value_or(0.0f);
+    if (const std::optional<std::int64_t> saved = LoadMoney()) {
+        money = *saved;
         UpdateMoneyText(money);
         // A saved game: the customer stream runs, and its first customer comes at once.
         if (aisle::CustomerSpawner* spawner = customerSpawner.Get()) {
@@ -66,7 +66,7 @@ void Supermarket::OnStarted() {
         Log::Info(
             "A first start without a tutorial: no customers come until the stream is started");
     }
-    if (money == 0.0f) {
+    if (money == 0) {
         AddMoney(kStartingMoney);
     }
     // A layout the store cannot read is kept aside for whoever looks into it, and the start
@@ -95,30 +95,64 @@ void Supermarket::OnStarted() {
     if (layoutSetAside) {
         SetAsideStockOfNoUnit();
     }
+    boxes.Restore(GetScene());
     // The customers' walkways, round the building and every unit now standing.
     GetScene().Service<NavMesh>().Build();
 }
 
-// The balance is kept in whole cents: every price and sale is whole cents, and a float sum of
-// them would otherwise drift by fractions of a cent as the money grows.
-void Supermarket::AddMoney(float moneyToAdd) {
-    money = ToWholeCents(money + moneyToAdd);
-    GetScene().Service<SaveStore>().SaveFloat(store_save_keys::kMoney, money);
-    UpdateMoneyText(money);
-    if (StatsPanel* stats = Stats(GetScene())) {
-        stats->AddMoney(moneyToAdd);
+std::optional<std::int64_t> Supermarket::LoadMoney() {
+    SaveStore& save = GetScene().Service<SaveStore>();
+    if (!save.HasKey(store_save_keys::kMoney)) {
+        return std::nullopt;
     }
+    const std::optional<double> dollars = save.LoadDouble(store_save_keys::kMoney);
+    const std::optional<std::int64_t> cents = dollars ? DollarsToCents(*dollars) : std::nullopt;
+    if (cents && *cents >= 0) {
+        return cents;
+    }
+    // A balance below nothing, past counting or of another type is no balance: kept aside for
+    // whoever looks into it, and the store starts as it does without one.
+    Log::Error("The saved money cannot be used ({}); it is set aside under '{}.damaged'",
+               !dollars ? "it is not a number"
+               : !cents ? "it is out of range"
+                        : "it is negative",
+               store_save_keys::kMoney);
+    save.SetAside(store_save_keys::kMoney);
+    return std::nullopt;
 }
 
-void Supermarket::RemoveMoney(float moneyToRemove) {
-    money = ToWholeCents(money - moneyToRemove);
-    GetScene().Service<SaveStore>().SaveFloat(store_save_keys::kMoney, money);
+void Supermarket::SaveMoney() {
+    GetScene().Service<SaveStore>().SaveDouble(store_save_keys::kMoney, CentsToDollars(money));
+}
+
+bool Supermarket::AddMoney(std::int64_t moneyToAdd) {
+    if (moneyToAdd < 0 || moneyToAdd > kMaxCents - money) {
+        Log::Error("{} cents cannot be added to the store's {} cents", moneyToAdd, money);
+        return false;
+    }
+    money += moneyToAdd;
+    SaveMoney();
     UpdateMoneyText(money);
+    if (StatsPanel* stats = Stats(GetScene())) {
+        stats->AddMoney(CentsToDollars(moneyToAdd));
+    }
+    return true;
 }
 
-void Supermarket::UpdateMoneyText(float amount) {
+bool Supermarket::RemoveMoney(std::int64_t moneyToRemove) {
+    if (!IsEnoughMoney(moneyToRemove)) {
+        Log::Error("{} cents cannot be taken from the store's {} cents", moneyToRemove, money);
+        return false;
+    }
+    money -= moneyToRemove;
+    SaveMoney();
+    UpdateMoneyText(money);
+    return true;
+}
+
+void Supermarket::UpdateMoneyText(std::int64_t amount) {
     if (StatsPanel* stats = Stats(GetScene())) {
-        stats->UpdateMoneyText(amount);
+        stats->UpdateMoneyText(CentsToDollars(amount));
     }
 }
 
@@ -185,7 +219,12 @@ GameObject* Supermarket::SpawnBox(const std::string& box) {
         Log::Error("The store has no delivery point for box '{}'", box);
         return nullptr;
     }
-    return GetScene().Instantiate(box, point->Position(), Quaternion{1.0f, 0.0f, 0.0f, 0.0f});
+    GameObject* made =
+        GetScene().Instantiate(box, point->Position(), Quaternion{1.0f, 0.0f, 0.0f, 0.0f});
+    if (made != nullptr) {
+        boxes.Keep(GetScene(), *made, box);
+    }
+    return made;
 }
 
 // One past the highest ID, or, past the highest ID the layout can be read with, the lowest free

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneInstance.h"
+#include "store/SavedBoxes.h"
 
 namespace aisle {
 
@@ -28,7 +30,8 @@ class TutorialController;
 class Supermarket : public Component {
 public:
     static constexpr const char* kDefaultLayoutKey = "saved_construction_info_list";
-    static constexpr float kStartingMoney = 50.0f;
+    // In cents, as the balance and every price: $50.
+    static constexpr std::int64_t kStartingMoney = 5000;
 
     struct Settings {
         Handle<GameObject> cashCustomerPoint;
@@ -72,9 +75,12 @@ public:
     aisle::CustomersLine* CustomersLine() const { return customersLine.Get(); }
     GameObject* LookingPoint() const { return lookingPoint.Get(); }
     GameObject* BoxSpawnPoint() const { return boxSpawnPoint.Get(); }
-    float Money() const { return money; }
+    // The balance in whole cents; the save keeps it in dollars under "money".
+    std::int64_t Money() const { return money; }
     const std::vector<ConstructionInfo>& ConstructionInfos() const { return constructionInfos; }
     aisle::ProductDatabase* ProductDatabase() const { return productDatabase.Get(); }
+    // Every box the player has, kept in the save.
+    SavedBoxes& Boxes() { return boxes; }
     aisle::TutorialController* TutorialController() const { return tutorialController.Get(); }
 
     // Content links the tutorial once it is built, after the store: its steps need the player
@@ -86,10 +92,13 @@ public:
     void OnCreated() override;
     void OnStarted() override;
 
-    void AddMoney(float moneyToAdd);
-    void RemoveMoney(float moneyToRemove);
-    bool IsEnoughMoney(float price) const { return price <= money; }
-    void UpdateMoneyText(float amount);
+    // Amounts in cents. An amount below 0, or one that would take the balance past the most it
+    // holds, changes nothing (one error); RemoveMoney also refuses more than the balance, so the
+    // balance never goes below 0. False when refused.
+    bool AddMoney(std::int64_t moneyToAdd);
+    bool RemoveMoney(std::int64_t moneyToRemove);
+    bool IsEnoughMoney(std::int64_t price) const { return price >= 0 && price <= money; }
+    void UpdateMoneyText(std::int64_t amount);
 
     void AddShelf(Shelf& shelf);
     void RemoveShelf(Shelf& shelf);
@@ -101,7 +110,7 @@ public:
     Shelf* GetRandomShelfWithProducts();
     GameObject* GetRamdomOutOfStorePoint();
 
-    // A bought box at the delivery point, unrotated.
+    // A bought box at the delivery point, unrotated, kept in the save from then on.
     GameObject* SpawnBox(const std::string& box);
 
     int GetIDToNextConstuction() const;
@@ -111,6 +120,10 @@ public:
     void SpawnSheves(const std::vector<ConstructionInfo>& infos);
 
 private:
+    // The saved balance; nothing for a first start, and for a value the store cannot use, which
+    // is set aside.
+    std::optional<std::int64_t> LoadMoney();
+    void SaveMoney();
     int AddConstuction(const GameObject& unit, const std::string& name);
     void SaveConstructionInfos();
     void SetAsideStockOfNoUnit();
@@ -126,7 +139,7 @@ private:
     Handle<GameObject> boxSpawnPoint;
     Handle<aisle::CustomerSpawner> customerSpawner;
     Handle<aisle::CustomersLine> customersLine;
-    float money = 0.0f;
+    std::int64_t money = 0;
     std::vector<ConstructionInfo> constructionInfos;
     std::string saveConsctuctionInfoList;
     std::string shelfConstuctionPrefab;
@@ -136,6 +149,7 @@ private:
     Handle<aisle::TutorialController> tutorialController;
     int shelfIdStride = 0;
     std::optional<Bounds> lot;
+    SavedBoxes boxes;
 };
 
 }  // namespace aisle

@@ -4,6 +4,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/services/SaveStore.h"
+#include "store/Box.h"
+#include "store/ProductSO.h"
+#include "store/Supermarket.h"
 
 namespace aisle {
 
@@ -15,6 +18,12 @@ void TempTutorial::OnStarted() {
     const bool started = save.HasKey(kFirstStartKey);
     if (GameObject* shown = box.Get()) {
         shown->SetActive(!started);
+        // From its first start on, the box is the player's like any bought one.
+        const aisle::Box* products = shown->GetComponent<aisle::Box>();
+        Supermarket* store = started ? nullptr : Supermarket::Instance(GetScene());
+        if (store != nullptr && products != nullptr && products->GetProductSO() != nullptr) {
+            store->Boxes().Keep(GetScene(), *shown, products->GetProductSO()->BoxPrefab);
+        }
     } else if (!started) {
         Log::Warning("The first start's box is gone before the store opened");
     }

@@ -4,7 +4,7 @@
 
 namespace aisle {
 
-std::string MoneyText(const Locale& locale, float dollars) {
+std::string MoneyText(const Locale& locale, double dollars) {
     return "$" + locale.FormatFixed(dollars, 2);
 }
 

@@ -23,11 +23,11 @@ void StatsPanel::SetLabel(const Handle<TextLabel>& label, const std::string& tex
     }
 }
 
-void StatsPanel::UpdateMoneyText(float money) {
+void StatsPanel::UpdateMoneyText(double money) {
     SetLabel(moneyTxt, MoneyText(GetScene().Service<Locale>(), money));
 }
 
-void StatsPanel::AddMoney(float money) {
+void StatsPanel::AddMoney(double money) {
     if (TextLabel* popUp = addMoneyText.Get()) {
         popUp->Owner().SetActive(true);
     }

@@ -24,9 +24,9 @@ public:
     StatsPanel();
     explicit StatsPanel(const Settings& settings);
 
-    void UpdateMoneyText(float money);
+    void UpdateMoneyText(double money);
     // Pops up the amount just earned (not the new balance).
-    void AddMoney(float money);
+    void AddMoney(double money);
     // Shows the message for `delay` seconds of game time; a newer message replaces it at once
     // and only the newest one clears the line.
     void ShowNotification(const std::string& message, float delay);

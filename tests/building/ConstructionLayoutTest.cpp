@@ -225,11 +225,7 @@ TEST_F(ConstructionLayoutTest, ADamagedLayoutIsSetAsideAndTheStartingUnitIsPlace
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        scene.reset();
-        save = std::make_shared<SaveStore>();
-        c.write(*save);
-        log.Sink().Clear();
-        Start();
+        StartFrom(c.write);
         EXPECT_EQ(Logged("The saved layout of shelving units cannot be used"), 1);
         EXPECT_TRUE(save->HasKey(std::string(key) + ".damaged"));
         const std::vector<ConstructionInfo> layout = SavedLayout();

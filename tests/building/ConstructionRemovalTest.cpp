@@ -61,7 +61,7 @@ TEST_F(ConstructionRemovalTest, ARemovedUnitEmptiesItsStockInTheSaveAndGivesBack
     StockUnit(unit, 1);
     StockUnit(other, 2);
     const std::vector<std::string> otherStock = StockOf(other);
-    const float money = store->Money();
+    const std::int64_t money = store->Money();
     const GameObject& boxPoint = *unit.Owner().Find("Box Point");
     const Vector3 boxPosition = boxPoint.Position();
     const Quaternion boxRotation = boxPoint.Rotation();

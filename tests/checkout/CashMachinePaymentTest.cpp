@@ -62,11 +62,11 @@ TEST_F(CashMachinePaymentTest, TheTillBalancesToTheCent) {
         EXPECT_EQ(machine->TotalPrice() + machine->Change(), machine->ReceivedMoney());
         EXPECT_EQ(Logged("Нет таких денег"), c.noteMissing ? 1 : 0);
 
-        const float before = store->Money();
+        const std::int64_t before = store->Money();
         CountOut(machine->Change());
         Confirm();
-        EXPECT_EQ(store->Money(), ToWholeCents(before + c.total));
-        EXPECT_EQ(save->LoadFloat(store_save_keys::kMoney), store->Money());
+        EXPECT_EQ(store->Money(), before + ToCents(c.total));
+        EXPECT_EQ(save->LoadDouble(store_save_keys::kMoney), CentsToDollars(store->Money()));
         EXPECT_EQ(popUpText->text, c.totalShown);
         EXPECT_TRUE(leaveButton->Owner().ActiveSelf()) << "the player can leave again";
     }
@@ -158,9 +158,9 @@ TEST_F(CashMachinePaymentTest, TenCentsAndTwentyCentsMatchAChangeOfThirtyCents) 
     Press(0.2f);
     EXPECT_EQ(machine->GivingChange(), machine->Change());
     EXPECT_EQ(givingText->color, givingRight);
-    const float before = store->Money();
+    const std::int64_t before = store->Money();
     Confirm();
-    EXPECT_EQ(store->Money(), ToWholeCents(before + 9.7f));
+    EXPECT_EQ(store->Money(), before + ToCents(9.7f));
     EXPECT_EQ(Reported("Purchase"), 1);
 }
 
@@ -185,7 +185,7 @@ TEST_F(CashMachinePaymentTest, AWrongCountIsRefusedAndCanBeFixed) {
         }
         Seconds(0.5f);
         const float counted = machine->GivingChange();
-        const float before = store->Money();
+        const std::int64_t before = store->Money();
         const std::string message = LocalizationManager::GetText(c.key).value_or("");
         ASSERT_FALSE(message.empty());
 
@@ -210,7 +210,7 @@ TEST_F(CashMachinePaymentTest, AWrongCountIsRefusedAndCanBeFixed) {
         Reset();
         CountOut(machine->Change());
         Confirm();
-        EXPECT_EQ(store->Money(), ToWholeCents(before + 14.24f));
+        EXPECT_EQ(store->Money(), before + ToCents(14.24f));
         EXPECT_EQ(Reported("Purchase"), 1);
     }
 }
@@ -225,7 +225,7 @@ TEST_F(CashMachinePaymentTest, TheExactCountBooksTheSaleAndTheQueueMovesUp) {
     Frames(30);  // the change lands on the tray
     ASSERT_EQ(PiecesOnTray(), 5);
 
-    const float before = store->Money();
+    const std::int64_t before = store->Money();
     bool inOrder = false;
     machine->OnConfirmChange.Attach([&] {
         // Raised once place 0 is given up and before the sale is booked.
@@ -235,9 +235,9 @@ TEST_F(CashMachinePaymentTest, TheExactCountBooksTheSaleAndTheQueueMovesUp) {
     Confirm();
     EXPECT_TRUE(inOrder);
     EXPECT_FALSE(bag->ActiveSelf());
-    EXPECT_EQ(store->Money(), ToWholeCents(before + 14.24f));
-    EXPECT_EQ(save->LoadFloat(store_save_keys::kMoney), ToWholeCents(before + 14.24f));
-    ASSERT_EQ(before, 50.0f);
+    EXPECT_EQ(store->Money(), before + ToCents(14.24f));
+    EXPECT_EQ(save->LoadDouble(store_save_keys::kMoney), CentsToDollars(before + 1424));
+    ASSERT_EQ(before, 5000);
     EXPECT_EQ(moneyText->text, "$64.24");
     EXPECT_EQ(PlayCount(sound_names::kPurchase), 1);
     EXPECT_EQ(Reported("Purchase"), 1);

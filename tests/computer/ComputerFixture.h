@@ -17,6 +17,7 @@
 #include "audio/AudioManager.h"
 #include "audio/SoundNames.h"
 #include "building/FurnitureSO.h"
+#include "checkout/Cents.h"
 #include "computer/CategoryBtn.h"
 #include "computer/Computer.h"
 #include "computer/ComputerFurnitureSubScreen.h"
@@ -201,7 +202,11 @@ protected:
         ADD_FAILURE() << "no sound " << name;
         return false;
     }
-    std::optional<float> SavedMoney() const { return save->LoadFloat(store_save_keys::kMoney); }
+    // The saved balance in cents.
+    std::optional<std::int64_t> SavedMoney() const {
+        const std::optional<double> dollars = save->LoadDouble(store_save_keys::kMoney);
+        return dollars ? DollarsToCents(*dollars) : std::nullopt;
+    }
 
 private:
     ProductSO* AddProduct(const std::string& id, const std::string& name, float price, int count,

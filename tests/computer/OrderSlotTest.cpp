@@ -36,8 +36,8 @@ TEST_F(OrderSlotTest, MoneyExactlyThePriceBuysOneBoxAndLeavesNothing) {
         furnitureSlots[0]->OnOrderFurniture.Attach([&] { ++recoloured; });
 
         kind.press(*this);
-        EXPECT_EQ(store->Money(), 0.0f);
-        EXPECT_EQ(SavedMoney(), 0.0f);
+        EXPECT_EQ(store->Money(), 0);
+        EXPECT_EQ(SavedMoney(), 0);
         EXPECT_EQ(moneyText->text, "$0.00");
         ASSERT_EQ(kind.boxes(*this), 1);
         EXPECT_EQ(recoloured, 1);
@@ -63,8 +63,8 @@ TEST_F(OrderSlotTest, ACentShortBuysNothingAndSaysSo) {
         furnitureSlots[0]->OnOrderFurniture.Attach([&] { ++bought; });
 
         kind.press(*this);
-        EXPECT_EQ(store->Money(), 119.99f);
-        EXPECT_EQ(SavedMoney(), 119.99f);
+        EXPECT_EQ(store->Money(), 11999);
+        EXPECT_EQ(SavedMoney(), 11999);
         EXPECT_EQ(moneyText->text, "$119.99");
         EXPECT_EQ(kind.boxes(*this), 0);
         EXPECT_EQ(bought, 0);
@@ -86,7 +86,7 @@ TEST_F(OrderSlotTest, PurchasesInARowPlaceEveryBoxAtTheDeliveryPointUnturned) {
     Seconds(1.0f);
     productSlots[1]->TryBuy();
     furnitureSlots[1]->TryBuy();
-    EXPECT_EQ(store->Money(), 500.0f - 120.0f - 10.0f - 99.5f);
+    EXPECT_EQ(store->Money(), 50000 - 12000 - 1000 - 9950);
 
     std::vector<GameObject*> boxes = Boxes(kProductBox);
     for (const char* other : {kCheapBox, kFurnitureBox}) {
@@ -118,8 +118,8 @@ TEST_F(OrderSlotTest, TheButtonsColourDoesNotGateThePress) {
 
     // Money that comes from elsewhere while the market is open recolours nothing, and the
     // "unavailable" button buys.
-    store->AddMoney(0.01f);
-    ASSERT_TRUE(store->IsEnoughMoney(120.0f));
+    store->AddMoney(1);
+    ASSERT_TRUE(store->IsEnoughMoney(12000));
     EXPECT_EQ(ButtonColor(*productSlots[0]), kUnavailable);
     productSlots[0]->TryBuy();
     EXPECT_EQ(Boxes(kProductBox).size(), 1u);
@@ -155,7 +155,7 @@ TEST_F(OrderSlotTest, AProductPurchaseRecoloursTheProductSlotsAndAFurniturePurch
     EXPECT_EQ(ButtonColor(*productSlots[1]), kUnavailable);
 
     // Showing the market again recolours both kinds.
-    store->AddMoney(200.0f);
+    store->AddMoney(20000);
     market->Hide();
     market->Show();
     for (Component* slot : std::vector<Component*>{productSlots[0], productSlots[1],
@@ -191,8 +191,8 @@ TEST_F(OrderSlotTest, AnOrderWhoseBoxCannotBeDeliveredChargesNothing) {
              : static_cast<void>(productSlots[0]->TryBuy()));
         EXPECT_EQ(Logged(LogLevel::Error, c.logged), 1);
         EXPECT_EQ(Logged(LogLevel::Error, "nothing is charged"), 1);
-        EXPECT_EQ(store->Money(), 200.0f);
-        EXPECT_EQ(SavedMoney(), 200.0f);
+        EXPECT_EQ(store->Money(), 20000);
+        EXPECT_EQ(SavedMoney(), 20000);
         EXPECT_TRUE(Boxes("no such box").empty());
         EXPECT_TRUE(Boxes(kProductBox).empty());
         EXPECT_TRUE(Boxes(kFurnitureBox).empty());

@@ -2,6 +2,8 @@
 // using it, the panel's buttons, its texts, and boxes bought through it at the delivery point.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "audio/SoundNames.h"
 #include "building/BoxShelf.h"
 #include "building/FurnitureSO.h"
+#include "checkout/Cents.h"
 #include "computer/Computer.h"
 #include "computer/ComputerMainScreen.h"
 #include "computer/ComputerMarketScreen.h"
@@ -73,8 +76,8 @@ protected:
     }
 
     // The next run starts with this much money.
-    void RestartWith(float money) {
-        scene->Service<SaveStore>().SaveFloat("money", money);
+    void RestartWith(std::int64_t cents) {
+        scene->Service<SaveStore>().SaveDouble("money", CentsToDollars(cents));
         Reopen();
         FindPlayer();
         Frames(30);
@@ -278,13 +281,13 @@ TEST_F(ComputerContentTest, AFlourBoxBoughtAtExactlyItsPriceThroughItsOrderButto
     Click("Main Screen/Market Button");
     Frame();
     EXPECT_EQ(ProductSlot(0).Owner().Find("Price")->GetComponent<TextLabel>()->text,
-              MoneyText(scene->Service<Locale>(), flour.GetBoxPrice()));
+              MoneyText(scene->Service<Locale>(), CentsToDollars(flour.GetBoxPrice())));
     EXPECT_EQ(ProductSlot(0).Owner().Find("Order Button")->GetComponent<UIImage>()->color,
               palette::kOrderAvailable);
 
     ClickOrder(ProductSlot(0));
-    EXPECT_EQ(Supermarket::Instance()->Money(), 0.0f);
-    EXPECT_EQ(scene->Service<SaveStore>().LoadFloat("money"), 0.0f);
+    EXPECT_EQ(Supermarket::Instance()->Money(), 0);
+    EXPECT_EQ(scene->Service<SaveStore>().LoadDouble("money"), 0.0);
     const std::vector<GameObject*> bought = BoxesSince(before);
     ASSERT_EQ(bought.size(), 1u);
     EXPECT_EQ(bought[0]->GetComponent<Box>()->GetProductSO(), &flour);
@@ -304,12 +307,64 @@ TEST_F(ComputerContentTest, AFlourBoxBoughtAtExactlyItsPriceThroughItsOrderButto
     }
 }
 
+// Every box the market sells, bought with exactly its price and with a cent less, through its
+// order button: the price is the unit cost to the cent times the count, so exactly the price
+// buys the box and leaves nothing (milk at 12 x $1.10 was refused at $13.20), and a cent short
+// buys nothing.
+TEST_F(ComputerContentTest, EveryShippedBoxIsBoughtWithExactlyItsPriceAndNotACentLess) {
+    const std::map<std::string, std::int64_t> shippedBoxPrices = {
+        {"flour", 1800},  {"canned_beans", 1920}, {"cereal", 2000},
+        {"coffee", 3600}, {"juice", 2160},        {"milk", 1320},
+        {"pasta", 2000},  {"sugar", 2000},        {"shelf", 4000},
+    };
+    std::size_t products = 0;
+    std::size_t furniture = 0;
+    {
+        TheComputer()->Interact();
+        Click("Main Screen/Market Button");
+        Frame();
+        products = Market().ProductSlots().size();
+        furniture = Market().FurnitureSlots().size();
+        ASSERT_EQ(products + furniture, shippedBoxPrices.size());
+    }
+    for (std::size_t i = 0; i < products + furniture; ++i) {
+        for (const std::int64_t short_ : {std::int64_t{0}, std::int64_t{1}}) {
+            const bool isProduct = i < products;
+            const std::string id = isProduct ? ProductSlot(i).ProductSO()->Id()
+                                             : FurnitureSlot(i - products).FurnitureSO()->Id();
+            SCOPED_TRACE(id + (short_ != 0 ? ", a cent short" : ", exactly"));
+            const std::int64_t price = shippedBoxPrices.at(id);
+            RestartWith(price - short_);
+            const std::set<const GameObject*> before = BoxesNow();
+            TheComputer()->Interact();
+            Click("Main Screen/Market Button");
+            Frame();
+            const Component* slot = nullptr;
+            if (isProduct) {
+                slot = &ProductSlot(i);
+                EXPECT_EQ(ProductSlot(i).ProductSO()->GetBoxPrice(), price);
+            } else {
+                Click("Market Screen/Furniture Tab");
+                slot = &FurnitureSlot(i - products);
+                EXPECT_EQ(FurnitureSlot(i - products).FurnitureSO()->PriceCents(), price);
+            }
+            EXPECT_EQ(slot->Owner().Find("Order Button")->GetComponent<UIImage>()->color,
+                      short_ != 0 ? palette::kOrderUnavailable : palette::kOrderAvailable);
+            ClickOrder(*slot);
+            EXPECT_EQ(Supermarket::Instance()->Money(), short_ != 0 ? price - 1 : 0);
+            EXPECT_EQ(scene->Service<SaveStore>().LoadDouble("money"),
+                      short_ != 0 ? CentsToDollars(price - 1) : 0.0);
+            EXPECT_EQ(BoxesSince(before).size(), short_ != 0 ? 0u : 1u);
+        }
+    }
+}
+
 // Boxes are bodies, all placed at the one delivery point: bought one after another they must
 // not end up inside one another, however quickly the player presses.
 TEST_F(ComputerContentTest, FiveBoxesBoughtInARowComeToRestApartAtTheDeliveryPoint) {
     for (const int framesBetween : {0, 1, 10, 40}) {
         SCOPED_TRACE(std::to_string(framesBetween) + " frames between purchases");
-        RestartWith(1000.0f);
+        RestartWith(100000);
         const std::set<const GameObject*> before = BoxesNow();
         TheComputer()->Interact();
         Click("Main Screen/Market Button");
@@ -348,10 +403,10 @@ TEST_F(ComputerContentTest, FiveBoxesBoughtInARowComeToRestApartAtTheDeliveryPoi
             }
         }
         EXPECT_EQ(Supermarket::Instance()->Money(),
-                  1000.0f - 2 * ProductSlot(0).ProductSO()->GetBoxPrice() -
+                  100000 - 2 * ProductSlot(0).ProductSO()->GetBoxPrice() -
                       ProductSlot(3).ProductSO()->GetBoxPrice() -
                       ProductSlot(last).ProductSO()->GetBoxPrice() -
-                      FurnitureSlot(0).FurnitureSO()->Price);
+                      FurnitureSlot(0).FurnitureSO()->PriceCents());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "checkout/CashMachine.h"
 #include "checkout/CashProductHolder.h"
 #include "checkout/CashRegister.h"
+#include "checkout/Cents.h"
 #include "checkout/ChangeController.h"
 #include "checkout/ChangeMoneyButton.h"
 #include "checkout/ChangeMoneyObject.h"
@@ -317,7 +319,7 @@ TEST_F(SalesContentTest, ASavedGameOpensWithACustomerOnTheLot) {
 TEST_F(SalesContentTest, AShopperIsServedWithClicksThroughTheRegistersView) {
     Unit().SetRandomProducts();
     ASSERT_TRUE(Store().HasProducts());
-    const float moneyBefore = Store().Money();
+    const std::int64_t moneyBefore = Store().Money();
     Customer* shopper =
         scene
             ->Instantiate(CustomerTemplates::kShopperGreen, At("Test Customer Spawn Point"),
@@ -420,7 +422,7 @@ TEST_F(SalesContentTest, AShopperIsServedWithClicksThroughTheRegistersView) {
         static_cast<std::size_t>(pieces));
     const float total = Checkout().TotalPrice();
     Click(*scene->FindByName("Confirm Button"));
-    EXPECT_FLOAT_EQ(Store().Money(), moneyBefore + total);
+    EXPECT_EQ(Store().Money(), moneyBefore + ToCents(total));
     EXPECT_FALSE(panel.Owner().ActiveInHierarchy());
     EXPECT_TRUE(Shown(Hud().LeaveCheckOutButton));
     EXPECT_EQ(Checkout().ClientNum(), 1);

@@ -98,7 +98,6 @@ TEST_F(StockContentTest, TheCatalogueRunsFlourFirstAndAFlourBoxIsWithinTheStarti
     const ProductSO* flour = catalogue.front();
     EXPECT_EQ(flour, Flour());
     EXPECT_GE(flour->BoxProductsAmount, 12);
-    EXPECT_LE(flour->GetBoxPrice(), 50.0f);
     EXPECT_LE(flour->GetBoxPrice(), Supermarket::kStartingMoney);
 }
 
@@ -244,7 +243,7 @@ TEST_F(StockContentTest, APlaceStockedFromTheFlourBoxStaysStockedInTheNextRun) {
             EXPECT_EQ(other->GetProductCount(), 0) << other->ID();
         }
     }
-    EXPECT_FLOAT_EQ(Supermarket::Instance()->Money(), Supermarket::kStartingMoney);
+    EXPECT_EQ(Supermarket::Instance()->Money(), Supermarket::kStartingMoney);
     EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);
     EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 0);
 }

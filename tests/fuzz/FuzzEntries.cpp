@@ -32,6 +32,7 @@
 #include "platform/services/Preferences.h"
 #include "platform/services/SaveStore.h"
 #include "store/ProductSO.h"
+#include "store/SavedBoxes.h"
 #include "store/StoreSaveKeys.h"
 #include "store/Supermarket.h"
 #include "tutorial/TempTutorial.h"
@@ -143,7 +144,8 @@ private:
 };
 
 // The keys the game reads from the save, each with what the game does with its value. A new
-// key is one more line here, and one seed in tests/fuzz/save-value.
+// key is one more line at the end here (a seed's first byte picks its key by place), and one
+// seed in tests/fuzz/save-value.
 struct SaveValue {
     std::string key;
     std::function<void(SaveRows&, const std::string&)> read;
@@ -153,8 +155,8 @@ const std::vector<SaveValue>& SaveValues() {
     static const std::vector<SaveValue> values = {
         {store_save_keys::kMoney,
          [](SaveRows& rows, const std::string& key) {
-             if (const auto money = rows.store.LoadFloat(key)) {
-                 (void)ToWholeCents(*money + 1.0f);
+             if (const auto money = rows.store.LoadDouble(key)) {
+                 (void)DollarsToCents(*money);
              }
          }},
         {Supermarket::kDefaultLayoutKey,
@@ -178,6 +180,15 @@ const std::vector<SaveValue>& SaveValues() {
          }},
         {TempTutorial::kFirstStartKey,
          [](SaveRows& rows, const std::string& key) { (void)rows.store.LoadBool(key); }},
+        {store_save_keys::kBoxes,
+         [](SaveRows& rows, const std::string& key) {
+             if (const auto stored = rows.store.LoadRecords(key)) {
+                 for (const auto& record : *stored) {
+                     std::string problem;
+                     (void)SavedBoxes::ReadRecord(record, problem);
+                 }
+             }
+         }},
     };
     return values;
 }

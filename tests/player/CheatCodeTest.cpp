@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "customers/CustomerFixture.h"
@@ -43,23 +44,23 @@ TEST_F(CheatCodeTest, OneAddsMoneyAndCBringsATestCustomerAlsoInTheSameFrame) {
     struct Case {
         const char* what;
         std::vector<Key> keys;
-        float money;
+        std::int64_t money;  // cents
         std::size_t customers;
     };
     const Case cases[] = {
-        {"1", {Key::Alpha1}, 100.0f, 0},
-        {"C", {Key::C}, 0.0f, 1},
-        {"1 and C", {Key::Alpha1, Key::C}, 100.0f, 1},
-        {"other keys", {Key::Alpha2, Key::V}, 0.0f, 0},
+        {"1", {Key::Alpha1}, 10000, 0},
+        {"C", {Key::C}, 0, 1},
+        {"1 and C", {Key::Alpha1, Key::C}, 10000, 1},
+        {"other keys", {Key::Alpha2, Key::V}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open();
         scene->CreateObject("Managers").AddComponent<CheatCode>();
         Frame();
-        const float before = store->Money();
+        const std::int64_t before = store->Money();
         Press(c.keys);
-        EXPECT_FLOAT_EQ(store->Money(), before + c.money);
+        EXPECT_EQ(store->Money(), before + c.money);
         ASSERT_EQ(made.size(), c.customers);
         for (const Made& m : made) {
             ASSERT_TRUE(m.customer);
@@ -67,7 +68,7 @@ TEST_F(CheatCodeTest, OneAddsMoneyAndCBringsATestCustomerAlsoInTheSameFrame) {
         }
         // Held down, nothing more happens.
         Frame();
-        EXPECT_FLOAT_EQ(store->Money(), before + c.money);
+        EXPECT_EQ(store->Money(), before + c.money);
         EXPECT_EQ(made.size(), c.customers);
     }
 }

@@ -238,7 +238,7 @@ TEST_F(SoakRun, TwoHoursOfTradeLeaveNoCustomerStuckAndTheMoneyToTheCent) {
     Restock();
     const std::size_t objectsAtStart = ObjectsInScene();
 
-    const long moneyAtStart = Cents(Supermarket::Instance()->Money());
+    const long moneyAtStart = static_cast<long>(Supermarket::Instance()->Money());
     const double begun = Now();
     double nextRestock = begun + kRestockEverySeconds;
     const double trade = TradeSeconds();
@@ -267,7 +267,7 @@ TEST_F(SoakRun, TwoHoursOfTradeLeaveNoCustomerStuckAndTheMoneyToTheCent) {
     EXPECT_GT(static_cast<double>(sales), trade / 60.0);  // more than one sale a minute
     EXPECT_TRUE(scene->FindAllActive<Customer>().empty());
     EXPECT_LT(longestVisit, kStuckSeconds);
-    EXPECT_EQ(Cents(Supermarket::Instance()->Money()), moneyAtStart + salesCents);
+    EXPECT_EQ(static_cast<long>(Supermarket::Instance()->Money()), moneyAtStart + salesCents);
     EXPECT_EQ(ObjectsInScene(), objectsAtStart);
     EXPECT_TRUE(sink->lines.empty())
         << sink->lines.size()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "store/StoreModelFixture.h"
@@ -39,13 +40,16 @@ TEST(ProductSOTest, PricesOfABoxAndOfOneUnitSold) {
         float price;
         int amount;
         float multiplier;
-        float box;
+        std::int64_t box;  // cents
         float customer;
     };
     const Case cases[] = {
-        {1.5f, 12, 1.5f, 18.0f, 2.25f},
-        {2.0f, 6, 1.25f, 12.0f, 2.5f},
-        {0.5f, 0, 2.0f, 0.0f, 1.0f},
+        {1.5f, 12, 1.5f, 1800, 2.25f},
+        {2.0f, 6, 1.25f, 1200, 2.5f},
+        {0.5f, 0, 2.0f, 0, 1.0f},
+        // The unit cost to the cent, times the count: 1.1f x 12 as floats is 13.200001.
+        {1.1f, 12, 1.3f, 1320, 1.1f * 1.3f},
+        {0.8f, 24, 1.5f, 1920, 0.8f * 1.5f},
     };
     for (const Case& c : cases) {
         ProductSO type;

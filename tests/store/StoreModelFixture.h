@@ -163,6 +163,16 @@ protected:
         Frame();
     }
 
+    // A fresh start on an in-memory save holding only what `write` puts in it, with the log
+    // cleared first.
+    void StartFrom(const std::function<void(SaveStore&)>& write) {
+        scene.reset();
+        save = std::make_shared<SaveStore>();
+        write(*save);
+        log.Sink().Clear();
+        Start();
+    }
+
     // The game quits and starts again on the same save (from the file when OnDisk).
     void Restart(const std::function<void()>& beforeFirstFrame = {}) {
         scene.reset();

@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 
+#include "checkout/Cents.h"
+#include "content/AssetKinds.h"
+#include "platform/core/AssetRegistry.h"
 #include "services/AnalyticEvents.h"
+#include "store/ProductSO.h"
 #include "store/StoreModelFixture.h"
 
 namespace aisle {
 namespace {
 
+using testing::LogCount;
 using testing::SamePose;
 using testing::StoreModelFixture;
 
@@ -20,15 +29,15 @@ TEST_F(SupermarketTest, TheStartGrantsFiftyDollarsOnlyWhenTheSavedMoneyIsNoneOrE
     struct Case {
         const char* what;
         std::optional<float> saved;
-        float money;
+        std::int64_t money;  // cents
         const char* shown;
         const char* poppedUp;  // nullptr: no pop-up
     };
     const Case cases[] = {
-        {"first start", std::nullopt, 50.0f, "$50.00", "$50.00"},
-        {"saved game", 73.25f, 73.25f, "$73.25", nullptr},
-        {"saved exactly zero", 0.0f, 50.0f, "$50.00", "$50.00"},
-        {"saved a cent", 0.01f, 0.01f, "$0.01", nullptr},
+        {"first start", std::nullopt, 5000, "$50.00", "$50.00"},
+        {"saved game", 73.25f, 7325, "$73.25", nullptr},
+        {"saved exactly zero", 0.0f, 5000, "$50.00", "$50.00"},
+        {"saved a cent", 0.01f, 1, "$0.01", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -39,7 +48,7 @@ TEST_F(SupermarketTest, TheStartGrantsFiftyDollarsOnlyWhenTheSavedMoneyIsNoneOrE
         }
         Start();
         EXPECT_EQ(store->Money(), c.money);
-        EXPECT_EQ(save->LoadFloat("money"), c.money);
+        EXPECT_EQ(DollarsToCents(*save->LoadDouble("money")), c.money);
         EXPECT_EQ(moneyText->text, c.shown);
         if (c.poppedUp != nullptr) {
             EXPECT_TRUE(popUpText->Owner().ActiveSelf());
@@ -50,54 +59,133 @@ TEST_F(SupermarketTest, TheStartGrantsFiftyDollarsOnlyWhenTheSavedMoneyIsNoneOrE
     }
 }
 
+// A saved balance the store cannot use is kept aside, and the store opens as it does without
+// one: the tutorial, and $50.
+TEST_F(SupermarketTest, SavedMoneyBelowNothingNotANumberOrOfAnotherTypeIsSetAside) {
+    struct Case {
+        const char* what;
+        std::function<void(SaveStore&)> write;
+    };
+    const Case cases[] = {
+        {"negative", [](SaveStore& s) { s.SaveDouble("money", -0.01); }},
+        {"minus infinity", [](SaveStore& s) { s.SaveDouble("money", -INFINITY); }},
+        {"infinity", [](SaveStore& s) { s.SaveDouble("money", INFINITY); }},
+        {"past counting", [](SaveStore& s) { s.SaveDouble("money", 1e300); }},
+        {"an int", [](SaveStore& s) { s.SaveInt("money", 70); }},
+        {"a bool", [](SaveStore& s) { s.SaveBool("money", true); }},
+        {"records", [](SaveStore& s) { s.SaveRecords("money", nlohmann::ordered_json::array()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartFrom(c.write);
+        EXPECT_TRUE(save->HasKey("money.damaged"));
+        EXPECT_EQ(store->Money(), 5000);
+        EXPECT_EQ(save->LoadDouble("money"), 50.0);
+        EXPECT_EQ(moneyText->text, "$50.00");
+        EXPECT_EQ(Logged("A first start without a tutorial"), 1);  // as a first start
+        EXPECT_EQ(LogCount(log, "The saved money cannot be used", LogLevel::Error), 1);
+    }
+}
+
+// Nothing a caller asks takes the balance below nothing or past counting.
+TEST_F(SupermarketTest, NoChangeTakesTheBalanceBelowNothingOrPastItsLimit) {
+    Start();
+    log.Sink().Clear();
+    EXPECT_FALSE(store->RemoveMoney(5001));
+    EXPECT_FALSE(store->RemoveMoney(-1));
+    EXPECT_FALSE(store->AddMoney(-1));
+    EXPECT_FALSE(store->AddMoney(kMaxCents));
+    EXPECT_EQ(store->Money(), 5000);
+    EXPECT_EQ(save->LoadDouble("money"), 50.0);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 4);
+    EXPECT_TRUE(store->RemoveMoney(5000));
+    EXPECT_EQ(store->Money(), 0);
+    EXPECT_TRUE(store->AddMoney(kMaxCents));
+    EXPECT_EQ(store->Money(), kMaxCents);
+    EXPECT_EQ(DollarsToCents(*save->LoadDouble("money")), kMaxCents);
+}
+
 TEST_F(SupermarketTest, ASecondStartLoadsTheMoneyLeftAndGrantsNothing) {
     OnDisk();
     Start();
-    store->RemoveMoney(20.0f);
+    store->RemoveMoney(2000);
     Restart();
-    EXPECT_EQ(store->Money(), 30.0f);
+    EXPECT_EQ(store->Money(), 3000);
     EXPECT_EQ(moneyText->text, "$30.00");
     EXPECT_FALSE(popUpText->Owner().ActiveSelf());
 }
 
 TEST_F(SupermarketTest, EarningAndSpendingShowAndSaveTheNewBalance) {
     Start();
-    store->AddMoney(12.5f);
-    EXPECT_EQ(store->Money(), 62.5f);
+    store->AddMoney(1250);
+    EXPECT_EQ(store->Money(), 6250);
     EXPECT_EQ(save->LoadFloat("money"), 62.5f);
     EXPECT_EQ(moneyText->text, "$62.50");
     EXPECT_EQ(popUpText->text, "$12.50");  // the amount earned, not the balance
 
-    store->RemoveMoney(12.5f);
-    EXPECT_EQ(store->Money(), 50.0f);
+    store->RemoveMoney(1250);
+    EXPECT_EQ(store->Money(), 5000);
     EXPECT_EQ(save->LoadFloat("money"), 50.0f);
     EXPECT_EQ(moneyText->text, "$50.00");
     EXPECT_EQ(popUpText->text, "$12.50");  // spending pops nothing up
 }
 
-// A thousand sales of a few dollars each: summed as plain floats the balance would be off by
-// fractions of a cent by the end; kept in whole cents it is exact.
-TEST_F(SupermarketTest, TheBalanceStaysInWholeCentsOverManySales) {
-    Start();
-    long cents = 5000;
-    for (int sale = 0; sale < 1000; ++sale) {
-        const long price = 101 + (sale * 37) % 900;  // $1.01 to $10.00
-        store->AddMoney(static_cast<float>(price) / 100.0f);
-        cents += price;
+// Ten thousand sales at the shipped products' sale prices, as the till books them, from an
+// empty till, from $90,000 and from $10,000,000: the balance, the saved amount and the money
+// line end to the cent. (A float balance past about $42,000 booked sales a cent short.)
+TEST_F(SupermarketTest, TenThousandSalesAtShippedPricesEndToTheCentFromAnyBalance) {
+    // The sale price of one unit of each shipped product, in cents: cost x profit multiplier.
+    const std::map<std::string, std::int64_t> shippedSalePrices = {
+        {"flour", 210}, {"canned_beans", 120}, {"cereal", 375}, {"coffee", 640},
+        {"juice", 252}, {"milk", 143},         {"pasta", 150},  {"sugar", 175},
+    };
+    AssetRegistry shipped;
+    AssetKinds::RegisterAll(shipped);
+    ASSERT_TRUE(shipped.LoadAll(std::filesystem::path(AISLE_ASSETS_DIR) / "Data").Ok());
+    const std::vector<ProductSO*> products = shipped.All<ProductSO>(ProductSO::kKind);
+    ASSERT_EQ(products.size(), shippedSalePrices.size());
+
+    struct Case {
+        std::int64_t from;  // cents
+        const char* shownAtStart;
+    };
+    const Case cases[] = {{0, "$0.00"}, {9'000'000, "$90000.00"}, {1'000'000'000, "$10000000.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shownAtStart);
+        scene.reset();
+        save = std::make_shared<SaveStore>();
+        save->SaveDouble("money", CentsToDollars(c.from));
+        Start();
+        if (c.from == 0) {
+            store->RemoveMoney(store->Money());  // the grant of an empty till
+        }
+        ASSERT_EQ(store->Money(), c.from);
+        ASSERT_EQ(moneyText->text, c.shownAtStart);
+        std::int64_t expected = c.from;
+        for (int sale = 0; sale < 10'000; ++sale) {
+            const ProductSO& product = *products[static_cast<std::size_t>(sale) % products.size()];
+            // The till's price of one unit, as a scan counts it, booked as the sale.
+            store->AddMoney(ToCents(ToWholeCents(product.GetPriceForCustomer())));
+            expected += shippedSalePrices.at(product.Id());
+        }
+        EXPECT_EQ(store->Money(), expected);
+        EXPECT_EQ(DollarsToCents(*save->LoadDouble("money")), expected);
+        const std::int64_t whole = expected / 100;
+        const std::int64_t cents = expected % 100;
+        EXPECT_EQ(moneyText->text,
+                  "$" + std::to_string(whole) + (cents < 10 ? ".0" : ".") + std::to_string(cents));
+        // And the next run opens on the same cent.
+        Restart();
+        EXPECT_EQ(store->Money(), expected);
     }
-    EXPECT_EQ(store->Money(), static_cast<float>(cents) / 100.0f);
-    store->RemoveMoney(0.07f);
-    cents -= 7;
-    EXPECT_EQ(store->Money(), static_cast<float>(cents) / 100.0f);
-    EXPECT_EQ(save->LoadFloat("money"), static_cast<float>(cents) / 100.0f);
 }
 
 TEST_F(SupermarketTest, FiftyDollarsPayForFiftyAndAPennyLessDoesNot) {
     Start();
-    EXPECT_TRUE(store->IsEnoughMoney(50.0f));
-    EXPECT_TRUE(store->IsEnoughMoney(49.99f));
-    store->RemoveMoney(0.01f);
-    EXPECT_FALSE(store->IsEnoughMoney(50.0f));
+    EXPECT_TRUE(store->IsEnoughMoney(5000));
+    EXPECT_TRUE(store->IsEnoughMoney(4999));
+    store->RemoveMoney(1);
+    EXPECT_FALSE(store->IsEnoughMoney(5000));
     EXPECT_TRUE(store->IsEnoughMoney(store->Money()));
 }
 

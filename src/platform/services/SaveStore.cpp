@@ -554,13 +554,16 @@ bool SaveStore::Refuse() {
 }
 
 bool SaveStore::SaveFloat(std::string_view key, float value) {
+    return SaveDouble(key, static_cast<double>(value));
+}
+
+bool SaveStore::SaveDouble(std::string_view key, double value) {
     if (std::isnan(value)) {
         // SQLite would keep a NaN as NULL, which reads back as no number at all.
         Log::Error("Save key \"{}\": NaN is not saved", key);
         return Refuse();
     }
-    return Put(key, SaveType::Float,
-               Row{.storage = SQLITE_FLOAT, .real = static_cast<double>(value)});
+    return Put(key, SaveType::Float, Row{.storage = SQLITE_FLOAT, .real = value});
 }
 
 bool SaveStore::SaveInt(std::string_view key, int value) {
@@ -703,17 +706,29 @@ void SaveStore::WarnWrongType(std::string_view key, SaveType type, const Row& ro
 }
 
 std::optional<float> SaveStore::LoadFloat(std::string_view key) const {
+    const std::optional<double> value = LoadDouble(key);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (std::isinf(*value) || std::fabs(*value) <= FLT_MAX) {
+        return static_cast<float>(*value);
+    }
+    Log::Warning("Save key \"{}\" holds {}, beyond a float; read as missing", key, *value);
+    return std::nullopt;
+}
+
+std::optional<double> SaveStore::LoadDouble(std::string_view key) const {
     const std::optional<Row> row = Read(key);
     if (!row) {
         return std::nullopt;
     }
     if (row->type == TypeName(SaveType::Float)) {
         // A whole number typed in by hand with the sqlite3 tool is stored as an INTEGER.
-        const double value = row->storage == SQLITE_FLOAT     ? row->real
-                             : row->storage == SQLITE_INTEGER ? static_cast<double>(row->integer)
-                                                              : std::nan("");
-        if (std::isinf(value) || std::fabs(value) <= FLT_MAX) {
-            return static_cast<float>(value);
+        if (row->storage == SQLITE_FLOAT) {
+            return row->real;
+        }
+        if (row->storage == SQLITE_INTEGER) {
+            return static_cast<double>(row->integer);
         }
     }
     WarnWrongType(key, SaveType::Float, *row);

@@ -118,6 +118,9 @@ public:
 
     // Each write is its own action unless a Transaction is open. False when it was refused.
     bool SaveFloat(std::string_view key, float value);
+    // A float-typed value kept to a double's precision, for an amount a float cannot hold
+    // exactly (the store's balance to the cent); LoadFloat reads it rounded.
+    bool SaveDouble(std::string_view key, double value);
     bool SaveInt(std::string_view key, int value);
     bool SaveBool(std::string_view key, bool value);
     // nullptr saves the empty reference: a present key that loads as nothing.
@@ -127,6 +130,8 @@ public:
 
     // Missing when there is no such key or it holds another type (one warning then).
     std::optional<float> LoadFloat(std::string_view key) const;
+    // A float-typed value as saved, to a double's precision; infinities included.
+    std::optional<double> LoadDouble(std::string_view key) const;
     std::optional<int> LoadInt(std::string_view key) const;
     std::optional<bool> LoadBool(std::string_view key) const;
     std::optional<nlohmann::ordered_json> LoadRecords(std::string_view key) const;

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -181,6 +182,27 @@ TEST_F(SaveStoreTest, NaNIsRefusedRatherThanKeptAsNoNumber) {
     EXPECT_FALSE(store.SaveFloat("money", std::numeric_limits<float>::quiet_NaN()));
     EXPECT_EQ(log.Sink().Count(LogLevel::Error), 1);
     EXPECT_EQ(store.LoadFloat("money"), 12.5f);
+}
+
+// A float row kept to a double's precision, as the balance needs: a float holds $10,000,000.01
+// only as $10,000,000. Read as a float it is rounded, and past a float's range it is missing.
+TEST_F(SaveStoreTest, AFloatRowKeptAsADoubleReadsBackExactly) {
+    for (const double value : {10'000'000.01, 90'000.07, 1e13 + 0.01, -0.01, 0.0}) {
+        ASSERT_TRUE(store.SaveDouble("money", value)) << value;
+        EXPECT_EQ(store.LoadDouble("money"), value);
+        EXPECT_EQ(store.LoadFloat("money"), static_cast<float>(value));
+    }
+    ASSERT_TRUE(store.SaveFloat("money", 0.1f));
+    EXPECT_EQ(store.LoadDouble("money"), static_cast<double>(0.1f));
+    ScopedLogCapture log;
+    ASSERT_TRUE(store.SaveDouble("money", 1e300));
+    EXPECT_EQ(store.LoadDouble("money"), 1e300);
+    EXPECT_EQ(store.LoadFloat("money"), std::nullopt);
+    EXPECT_FALSE(store.SaveDouble("money", std::nan("")));
+    ASSERT_TRUE(store.SaveInt("count", 3));
+    EXPECT_EQ(store.LoadDouble("count"), std::nullopt);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 2);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 1);
 }
 
 TEST_F(SaveStoreTest, AnythingButAListOfRecordsIsRefused) {
