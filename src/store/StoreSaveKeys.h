@@ -37,7 +37,7 @@ inline std::string SlotProduct(int s, int p, int g, int h) {
 // spell them; nothing for any other key.
 inline std::optional<int> ShelfOfStockKey(std::string_view key) {
     // Reads a number and the text after it from the front of `rest`.
-    auto number = [&key](std::string_view& rest, std::string_view after) -> std::optional<int> {
+    auto number = [](std::string_view& rest, std::string_view after) -> std::optional<int> {
         int value = 0;
         const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
         if (error != std::errc() || end == rest.data() || value < 0) {
