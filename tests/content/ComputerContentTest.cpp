@@ -355,6 +355,29 @@ TEST_F(ComputerContentTest, FiveBoxesBoughtInARowComeToRestApartAtTheDeliveryPoi
     }
 }
 
+// Twenty boxes bought in one frame all land at the delivery point: none is pushed down through
+// the ground by the others coming into being inside it.
+TEST_F(ComputerContentTest, TwentyBoxesBoughtInOneFrameAllRestOnTheGround) {
+    RestartWith(5000.0f);
+    const std::set<const GameObject*> before = BoxesNow();
+    TheComputer()->Interact();
+    Click("Main Screen/Market Button");
+    Frame();
+    const std::size_t slots = Market().ProductSlots().size();
+    for (std::size_t i = 0; i < 20; ++i) {
+        ClickOrder(ProductSlot(i % slots));
+    }
+    Frames(400);
+    const std::vector<GameObject*> bought = BoxesSince(before);
+    ASSERT_EQ(bought.size(), 20u);
+    const Vector3 point = Supermarket::Instance()->BoxSpawnPoint()->Position();
+    for (const GameObject* box : bought) {
+        const Vector3 at = box->Position();
+        EXPECT_GT(at.y, -0.2f) << box->Name();
+        EXPECT_LT(glm::length(Vector3{at.x - point.x, 0.0f, at.z - point.z}), 4.0f) << box->Name();
+    }
+}
+
 // Every text the computer and its panel show is in each of the game's twelve languages.
 TEST_F(ComputerContentTest, EveryTextOfTheComputerIsInAllTwelveLanguages) {
     std::set<std::string> keys{"computer", "box_delivered", "not_enough_money"};
