@@ -9,6 +9,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/SaveStore.h"
 #include "services/AnalyticEvents.h"
@@ -37,6 +40,36 @@ void RebuildWalkways(GameObject& unit) {
     if (min.x <= max.x) {
         mesh->RebuildArea(Bounds::FromMinMax(min, max));
     }
+}
+
+// Whether the box a unit hands back may stand here: over the store's own floor (the floor units
+// are built on, which the lot and the walls are not) and clear of every solid thing.
+bool BoxFits(const GameObject& box) {
+    const PhysicsWorld& physics = box.GetScene().Service<PhysicsWorld>();
+    constexpr float kLookDown = 0.5f;
+    RaycastHit floor;
+    const QueryFilter solids{.triggers = TriggerQuery::Ignore, .ignore = &box};
+    if (!physics.Raycast(Ray{box.Position() + kVectorUp * kLookDown, -kVectorUp}, 2 * kLookDown,
+                         solids, floor)) {
+        return false;
+    }
+    const GameObject* under = floor.object.Get();
+    if (under == nullptr || under->Layer() != layers::kBuild) {
+        return false;
+    }
+    for (const Collider* part : box.GetComponentsInChildren<Collider>()) {
+        if (part->IsTrigger()) {
+            continue;
+        }
+        const GameObject& object = part->Owner();
+        const Vector3 half = part->Size() * object.LossyScale() * 0.5f;
+        if (!physics
+                 .OverlapBox(object.TransformPoint(part->Center()), half, object.Rotation(), solids)
+                 .empty()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -127,16 +160,31 @@ void Construction::Destroy() {
             }
         }
     }
-    if (const GameObject* point = boxSpawnPoint.Get()) {
-        if (scene.Instantiate(boxShelfPrefab, point->Position(), point->Rotation()) == nullptr) {
-            Log::Error("Shelving unit '{}' could not give back its box '{}'", Owner().Name(),
-                       boxShelfPrefab);
-        }
-    }
-    // Out of physics now, not at the frame's end, so the walkways made again run where it stood.
+    // Out of physics now, not at the frame's end, so the walkways made again run where it stood
+    // and its box may stand where it was.
     Owner().SetActive(false);
+    HandBackBox();
     RebuildWalkways(Owner());
     scene.Destroy(Owner());
+}
+
+void Construction::HandBackBox() {
+    const GameObject* point = boxSpawnPoint.Get();
+    if (point == nullptr) {
+        return;
+    }
+    GameObject* box = GetScene().Instantiate(boxShelfPrefab, point->Position(), point->Rotation());
+    if (box == nullptr) {
+        Log::Error("Shelving unit '{}' could not give back its box '{}'", Owner().Name(),
+                   boxShelfPrefab);
+        return;
+    }
+    // The box point may lie behind a wall or in another unit, when the unit stands against one:
+    // the box then comes back where the unit stood, which is inside and now free.
+    if (!BoxFits(*box)) {
+        box->SetPose(Owner().Position() + kVectorUp * point->LocalPosition().y, point->Rotation());
+        GetScene().Service<PhysicsWorld>().SyncTransforms();
+    }
 }
 
 void Construction::ShowMarker() {

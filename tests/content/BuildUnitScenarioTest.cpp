@@ -4,6 +4,7 @@
 // stands on, the touch buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -125,6 +126,95 @@ TEST_F(BuildUnitScenarioTest, NoUnitIsBuiltOnAWallOrOutsideTheStore) {
     }
     EXPECT_EQ(scene->FindByName("Floor")->Layer(), layers::kBuild);
     EXPECT_NE(scene->FindByName("Ground")->Layer(), layers::kBuild);
+}
+
+// The entrance's door leaves stop the view as the walls do: from the lot, the floor inside seen
+// through the closed doors takes no preview.
+TEST_F(BuildUnitScenarioTest, NoUnitIsBuiltThroughTheClosedEntranceDoors) {
+    TakeABoxedUnit();
+    Press(Key::Q);
+    ASSERT_NE(Building()->Ghost(), nullptr);
+    player->SetPose({2.5f, 0.0f, -10.0f}, EulerDegrees(0.0f, 0.0f, 0.0f));
+    Frames(10);
+    const std::size_t units = Units().size();
+    LookAt({2.5f, 0.0f, -6.5f});
+    Press(Key::B);
+    EXPECT_EQ(Units().size(), units);
+    ASSERT_NE(Building()->Ghost(), nullptr);
+    EXPECT_FALSE(Building()->Ghost()->Owner().ActiveSelf());
+}
+
+// A unit against the right wall, its front to the wall: from inside the unit's other side is
+// taken down by a press of the middle button; from the lot, through the wall, nothing is.
+TEST_F(BuildUnitScenarioTest, NoUnitIsRemovedThroughAWall) {
+    const float x = StoreScene::kHalfWidth - ShelvingTemplates::kUnitSize.z / 2 - 0.05f;
+    GameObject* made =
+        scene->Instantiate(Templates::kShelvingUnit, {x, 0.0f, 3.0f}, EulerDegrees(0, -90, 0));
+    ASSERT_NE(made, nullptr);
+    const Handle<GameObject> unit(*made);
+    auto removeFrom = [&](const Vector3& feet, const Vector3& aim) {
+        player->SetPose(feet, EulerDegrees(0.0f, -90.0f, 0.0f));
+        Frames(10);
+        LookAt(aim);
+        Frame([&] { input->PressMouseButton(MouseButton::Middle); });
+        Frame([&] { input->ReleaseMouseButton(MouseButton::Middle); });
+    };
+    const float wallFace = StoreScene::kHalfWidth;
+    removeFrom({wallFace + 1.1f, 0.0f, 3.0f}, {wallFace - 0.1f, 1.0f, 2.6f});
+    ASSERT_FALSE(unit.IsGone());
+    EXPECT_TRUE(unit->ActiveSelf());
+    removeFrom({x - 1.5f, 0.0f, 3.0f}, {x - 0.3f, 1.0f, 2.6f});
+    EXPECT_TRUE(unit.IsGone() || !unit->ActiveSelf());
+}
+
+// A removed unit's box stands inside the store: at the box point when that is inside and free;
+// for a unit whose end is against a wall, or whose box point is taken, where the unit stood.
+TEST_F(BuildUnitScenarioTest, ARemovedUnitHandsBackItsBoxInsideTheStore) {
+    const float halfLength = ShelvingTemplates::kUnitSize.x / 2;
+    struct Case {
+        const char* name;
+        Vector3 at;
+        bool crateOnPoint;
+        bool atBoxPoint;
+    };
+    const Case cases[] = {
+        {"in the open", {0.5f, 0.0f, 4.0f}, false, true},
+        {"its end against the right wall",
+         {StoreScene::kHalfWidth - halfLength - 0.05f, 0.0f, 4.0f},
+         false,
+         false},
+        {"a crate on its box point", {0.5f, 0.0f, 4.0f}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* made =
+            scene->Instantiate(Templates::kShelvingUnit, c.at, EulerDegrees(0, 0, 0));
+        ASSERT_NE(made, nullptr);
+        Frame();
+        const Vector3 point = made->Find("Box Spawn Point")->Position();
+        GameObject* crate = c.crateOnPoint ? scene->Instantiate(Templates::kWoodenCrate, point,
+                                                                EulerDegrees(0, 0, 0))
+                                           : nullptr;
+        Frames(20);
+        const std::vector<BoxShelf*> before = scene->FindAllActive<BoxShelf>();
+        made->GetComponent<Construction>()->Destroy();
+        Frames(60);
+        BoxShelf* box = nullptr;
+        for (BoxShelf* found : scene->FindAllActive<BoxShelf>())
+            if (std::find(before.begin(), before.end(), found) == before.end())
+                box = found;
+        ASSERT_NE(box, nullptr);
+        const Vector3 at = box->Owner().Position();
+        EXPECT_LT(std::fabs(at.x), StoreScene::kHalfWidth);
+        EXPECT_LT(std::fabs(at.z), StoreScene::kHalfDepth);
+        EXPECT_GT(at.y, -0.05f);
+        const Vector3 expected = c.atBoxPoint ? point : c.at;
+        EXPECT_LT(glm::length(Vector3{at.x - expected.x, 0.0f, at.z - expected.z}), 0.2f);
+        scene->Destroy(box->Owner());
+        if (crate != nullptr)
+            scene->Destroy(*crate);
+        Frame();
+    }
 }
 
 // The preview as shipped: the kind names it, it is see-through, has no collider for its test to
