@@ -94,7 +94,7 @@ GameObject& PlayerRig::Build(Scene& scene, const Vector3& position, float yawDeg
     });
     auto& pointer = player.AddComponent<PlayerInteract>(PlayerInteract::Settings{
         .cam = Handle<Camera>(camera),
-        .interactableMask = ~layers::Bit(layers::kPlayer),
+        .interactableMask = ~(layers::Bit(layers::kPlayer) | layers::Bit(layers::kNoBuild)),
     });
     // Units stand on the store's floor; anything solid on the default layer (walls, units,
     // crates, the lot's ground) and the entrance's door leaves stop the placement ray short of a

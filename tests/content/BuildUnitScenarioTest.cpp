@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "building/BoxShelf.h"
@@ -13,11 +14,13 @@
 #include "building/ConstructionData.h"
 #include "building/ConstuctionGhost.h"
 #include "building/PlayerConstruction.h"
+#include "content/CustomerTemplates.h"
 #include "content/PlayedStoreFixture.h"
 #include "content/ShelvingTemplates.h"
 #include "content/Templates.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/SaveStore.h"
 #include "store/Supermarket.h"
@@ -126,6 +129,66 @@ TEST_F(BuildUnitScenarioTest, NoUnitIsBuiltOnAWallOrOutsideTheStore) {
     }
     EXPECT_EQ(scene->FindByName("Floor")->Layer(), layers::kBuild);
     EXPECT_NE(scene->FindByName("Ground")->Layer(), layers::kBuild);
+}
+
+// No unit may stand on a customer, nor seal the store: the doorway, the way out to the delivery
+// point and the space behind the counter are refused, while open floor is not. A customer's body
+// is there for the preview alone: the player's capsule inside one is not pushed out.
+TEST_F(BuildUnitScenarioTest, ThePreviewIsRefusedOnACustomerInTheDoorwayAndBehindTheCounter) {
+    TakeABoxedUnit();
+    Press(Key::Q);
+    ASSERT_NE(Building()->Ghost(), nullptr);
+    // Where the counter is not in the view's way to the space behind it.
+    player->SetPose({0.5f, 0.0f, -3.5f}, EulerDegrees(0.0f, 0.0f, 0.0f));
+    GameObject* shopper =
+        scene->Instantiate(CustomerTemplates::kAll[0], {-1.0f, 0.0f, -1.0f}, EulerDegrees(0, 0, 0));
+    ASSERT_NE(shopper, nullptr);
+    Frames(5);
+    const Vector3 cashier = scene->FindByName("Player Exit Point")->Position();
+    struct Case {
+        const char* name;
+        std::function<Vector3()> at;
+        bool permitted;
+    };
+    const Case cases[] = {
+        {"open floor",
+         [] {
+             return Vector3{2.5f, 0.0f, -1.0f};
+         },
+         true},
+        {"a customer", [&] { return shopper->Position(); }, false},
+        {"the doorway",
+         [] {
+             return Vector3{2.5f, 0.0f, -7.4f};
+         },
+         false},
+        {"behind the counter", [&] { return cashier; }, false},
+        {"open floor again",
+         [] {
+             return Vector3{2.5f, 0.0f, -1.0f};
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LookAt(c.at());
+        Frame();
+        const ConstuctionGhost* preview = Building()->Ghost();
+        ASSERT_NE(preview, nullptr);
+        ASSERT_TRUE(preview->Owner().ActiveSelf());
+        EXPECT_EQ(preview->IsConstructionPermitted(), c.permitted);
+        if (!c.permitted) {
+            const std::size_t units = Units().size();
+            Press(Key::B);
+            EXPECT_EQ(Units().size(), units);
+        }
+    }
+    const PhysicsWorld& physics = scene->Service<PhysicsWorld>();
+    const Vector3 feet = shopper->Position();
+    const QueryFilter solid{.layerMask = physics.CollisionMask(layers::kPlayer)};
+    EXPECT_EQ(physics.ComputePenetration(feet + Vector3{0.0f, 0.4f, 0.0f},
+                                         feet + Vector3{0.0f, 1.4f, 0.0f}, 0.35f, solid),
+              Vector3{0.0f});
 }
 
 // The entrance's door leaves stop the view as the walls do: from the lot, the floor inside seen
