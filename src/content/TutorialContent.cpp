@@ -271,7 +271,8 @@ void TutorialContent::Build(Scene& scene) {
         });
     });
     step("Place Products On Shelves", [&](GameObject& o) -> TutorialStep& {
-        return o.AddComponent<PlaceProductsOnShelvesStep>();
+        return o.AddComponent<PlaceProductsOnShelvesStep>(PlaceProductsOnShelvesStep::Settings{
+            .flourSO = assets.Find<ProductSO>(ProductSO::kKind, ProductCatalogue::kFlour)});
     });
     step("Wait Customer",
          [&](GameObject& o) -> TutorialStep& { return o.AddComponent<WaitCustomerStep>(spawner); });
