@@ -397,7 +397,9 @@ void BuildFirstStock(Scene& scene) {
 void BuildKeepClear(Scene& scene) {
     GameObject& areas = scene.CreateObject("Keep Clear");
     const float wall = -StoreScene::kHalfDepth - kWallThickness / 2;
-    const GameObject* delivery = scene.FindByName("Box Spawn Point");
+    // The store's own delivery point, not a unit's point of the same name.
+    const GameObject* store = scene.FindByName("Supermarket");
+    const GameObject* delivery = store != nullptr ? store->Find("Box Spawn Point") : nullptr;
     const Vector3 to = delivery != nullptr ? delivery->Position() : Vector3{kEntranceX, 0, wall};
     auto area = [&](const char* name, const Vector3& min, const Vector3& max) {
         GameObject& zone = scene.CreateObject(name, &areas);
