@@ -9,6 +9,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/SaveStore.h"
 #include "services/AnalyticEvents.h"
@@ -37,6 +40,36 @@ void RebuildWalkways(GameObject& unit) {
     if (min.x <= max.x) {
         mesh->RebuildArea(Bounds::FromMinMax(min, max));
     }
+}
+
+// Whether the box a unit hands back may stand here: over the store's own floor (the floor units
+// are built on, which the lot and the walls are not) and clear of every solid thing.
+bool BoxFits(const GameObject& box) {
+    const PhysicsWorld& physics = box.GetScene().Service<PhysicsWorld>();
+    constexpr float kLookDown = 0.5f;
+    RaycastHit floor;
+    const QueryFilter solids{.triggers = TriggerQuery::Ignore, .ignore = &box};
+    if (!physics.Raycast(Ray{box.Position() + kVectorUp * kLookDown, -kVectorUp}, 2 * kLookDown,
+                         solids, floor)) {
+        return false;
+    }
+    const GameObject* under = floor.object.Get();
+    if (under == nullptr || under->Layer() != layers::kBuild) {
+        return false;
+    }
+    for (const Collider* part : box.GetComponentsInChildren<Collider>()) {
+        if (part->IsTrigger()) {
+            continue;
+        }
+        const GameObject& object = part->Owner();
+        const Vector3 half = part->Size() * object.LossyScale() * 0.5f;
+        if (!physics
+                 .OverlapBox(object.TransformPoint(part->Center()), half, object.Rotation(), solids)
+                 .empty()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -109,7 +142,8 @@ void Construction::Destroy() {
     Scene& scene = GetScene();
     Supermarket* store = Supermarket::Instance(scene);
     {
-        // One removal is one action in the save: the emptied stock and the layout together.
+        // One removal is one action in the save: the emptied stock, the layout and the box handed
+        // back together, so a removal never loses the unit.
         SaveStore::Transaction action(scene.Service<SaveStore>());
         for (const Handle<ShelfPlace>& place : ShelfPlaces()) {
             if (place) {
@@ -118,32 +152,43 @@ void Construction::Destroy() {
         }
         if (store != nullptr) {
             store->RemoveConstuction(*this);
+            // The shelves leave the registry now, not when the object goes at the frame's end,
+            // so no customer chooses a shelf that is going.
+            for (const Handle<Shelf>& shelf : shelves) {
+                if (Shelf* going = shelf.Get()) {
+                    store->RemoveShelf(*going);
+                }
+            }
         }
-        // The box handed back is kept in the same action, so a removal never loses the unit.
-        const GameObject* point = boxSpawnPoint.Get();
-        GameObject* box = point != nullptr ? scene.Instantiate(boxShelfPrefab, point->Position(),
-                                                               point->Rotation())
-                                           : nullptr;
-        if (box == nullptr) {
-            Log::Error("Shelving unit '{}' could not give back its box '{}'", Owner().Name(),
-                       boxShelfPrefab);
-        } else if (store != nullptr) {
+        // Out of physics now, not at the frame's end, so the walkways made again run where it
+        // stood and its box may stand where it was.
+        Owner().SetActive(false);
+        GameObject* box = HandBackBox();
+        if (box != nullptr && store != nullptr) {
             store->Boxes().Keep(scene, *box, boxShelfPrefab);
         }
     }
-    // The shelves leave the registry now, not when the object goes at the frame's end, so no
-    // customer chooses a shelf that is going.
-    if (store != nullptr) {
-        for (const Handle<Shelf>& shelf : shelves) {
-            if (Shelf* going = shelf.Get()) {
-                store->RemoveShelf(*going);
-            }
-        }
-    }
-    // Out of physics now, not at the frame's end, so the walkways made again run where it stood.
-    Owner().SetActive(false);
     RebuildWalkways(Owner());
     scene.Destroy(Owner());
+}
+
+GameObject* Construction::HandBackBox() {
+    const GameObject* point = boxSpawnPoint.Get();
+    GameObject* box = point != nullptr ? GetScene().Instantiate(boxShelfPrefab, point->Position(),
+                                                                point->Rotation())
+                                       : nullptr;
+    if (box == nullptr) {
+        Log::Error("Shelving unit '{}' could not give back its box '{}'", Owner().Name(),
+                   boxShelfPrefab);
+        return nullptr;
+    }
+    // The box point may lie behind a wall or in another unit, when the unit stands against one:
+    // the box then comes back where the unit stood, which is inside and now free.
+    if (!BoxFits(*box)) {
+        box->SetPose(Owner().Position() + kVectorUp * point->LocalPosition().y, point->Rotation());
+        GetScene().Service<PhysicsWorld>().SyncTransforms();
+    }
+    return box;
 }
 
 void Construction::ShowMarker() {

@@ -53,6 +53,9 @@ public:
 
 private:
     void CollectShelfPlaces();
+    // Places the unit's box at its box point when that is inside the store and free, else where
+    // the unit stood.
+    GameObject* HandBackBox();
 
     const ConstructionData* constructionData = nullptr;
     Handle<AudioSource> audioSource;

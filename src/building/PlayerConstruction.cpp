@@ -150,10 +150,25 @@ void PlayerConstruction::FindAimedConstruction() {
     const ShelfPlaceTrigger* trigger =
         object != nullptr ? object->GetComponent<ShelfPlaceTrigger>() : nullptr;
     const ShelfPlace* place = trigger != nullptr ? trigger->ShelfPlace() : nullptr;
-    if (Construction* unit = place != nullptr ? place->Construction() : nullptr) {
+    Construction* unit = place != nullptr ? place->Construction() : nullptr;
+    if (unit != nullptr && !IsBehindObstacle(*view, *unit, hit.distance)) {
         currentConstruction = Handle<Construction>(*unit);
         isLookAtConstuction = true;
     }
+}
+
+bool PlayerConstruction::IsBehindObstacle(const Camera& view, const Construction& unit,
+                                          float distance) const {
+    // What the view meets first on the way: the unit's own frame is no obstacle to it, but a wall,
+    // a door or anything else solid in between is, so no unit is taken down through a wall.
+    const QueryFilter filter{
+        .layerMask = obstacleLayers, .triggers = TriggerQuery::Ignore, .ignore = &Owner()};
+    RaycastHit hit;
+    if (!GetScene().Service<PhysicsWorld>().Raycast(ViewRay(view), distance, filter, hit)) {
+        return false;
+    }
+    const GameObject* first = hit.object.Get();
+    return first != nullptr && first != &unit.Owner() && !first->IsDescendantOf(unit.Owner());
 }
 
 bool PlayerConstruction::PlacePreview() {

@@ -30,8 +30,8 @@ public:
         float checkConstuctionDist = 2.5f;  // the removal ray's length
         // What a unit may stand on: a placement ray that meets one of these places the preview.
         std::uint32_t canConsttuctLayers = 0;
-        // What stops the placement ray without placing anything (walls, furniture), so the
-        // preview never shows through a wall, outside the store.
+        // What stops the placement ray without placing anything (walls, doors, furniture), so the
+        // preview never shows through a wall, outside the store; and what stops the removal ray.
         std::uint32_t obstacleLayers = 0;
         int rotationMultiplier = 100;  // degrees per rotate press
         std::vector<const ConstructionData*> constuctionDatas;
@@ -70,6 +70,9 @@ private:
 
     PlayerObjectHolder* Hands() const;
     void FindAimedConstruction();
+    // Something solid that is not part of the unit stands between the view and the unit's place
+    // the removal ray met at `distance`.
+    bool IsBehindObstacle(const Camera& view, const Construction& unit, float distance) const;
     // Moves the preview to where the view meets the floor and tests it there; false when the
     // view meets no floor and the preview is hidden.
     bool PlacePreview();

@@ -111,6 +111,13 @@ void ComputerMarketScreen::HideAllSlots() {
             live->Hide();
         }
     }
+    // The furniture too: a unit bought while the tutorial waits for the flour order leaves too
+    // little money for the flour.
+    for (const Handle<FurnitureSlotUI>& slot : furnitureSlots) {
+        if (FurnitureSlotUI* live = slot.Get()) {
+            live->Owner().SetActive(false);
+        }
+    }
 }
 
 void ComputerMarketScreen::ShowSlot(int index) {
@@ -130,6 +137,11 @@ void ComputerMarketScreen::ShowAllSlots() {
     for (const Handle<ProductSlotUI>& slot : productSlots) {
         if (ProductSlotUI* live = slot.Get()) {
             live->Show();
+        }
+    }
+    for (const Handle<FurnitureSlotUI>& slot : furnitureSlots) {
+        if (FurnitureSlotUI* live = slot.Get()) {
+            live->Owner().SetActive(true);
         }
     }
 }

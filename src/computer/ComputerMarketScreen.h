@@ -15,7 +15,7 @@ class ProductSlotUI;
 
 // The computer's market: a products tab and a furniture tab of order slots. It recolours the
 // order buttons when it is shown and after each purchase (a product purchase the product slots,
-// a furniture purchase the furniture slots), and lets the tutorial narrow the product list.
+// a furniture purchase the furniture slots), and lets the tutorial narrow what it sells.
 //
 // The product slots are the ones showing when the screen is first shown, so the products tab
 // must be open then; a slot hidden at that moment is never part of the list.
@@ -45,7 +45,8 @@ public:
     void UpdateProductSlotsByPrice();
     void UpdateFurnitureSlotsByPrice();
 
-    // The tutorial's narrowing of the product list; furniture slots are never touched.
+    // The tutorial's narrowing: every product slot and every furniture slot hidden, so nothing
+    // but the slot shown again can be bought; ShowAllSlots ends it.
     void HideAllSlots();
     // An index outside the collected list is logged and changes nothing.
     void ShowSlot(int index);

@@ -20,6 +20,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScreenMarker.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
@@ -158,17 +159,11 @@ Handle<CashmashineCanvas> BuildDisplay(Scene& scene, GameObject& parent,
                                     .givingMoneyRight = palette::kDisplayRight}));
 }
 
-// A downward arrow over the register, shown while the tutorial points the player to it.
+// A mark on the screen over the register, shown while the tutorial points the player to it: at
+// the screen's edge when the register is out of view.
 GameObject& BuildMarker(Scene& scene, GameObject& parent) {
-    GameObject& marker = Point(scene, parent, "Marker", {0.0f, 0.75f, -0.05f});
-    auto glow = [&](const char* name, const Vector3& at, const Vector3& size, float roll) {
-        GameObject& part = AddBox(scene, marker, name, at, size, palette::kMarker);
-        part.SetLocalRotation(EulerDegrees(0.0f, 0.0f, roll));
-        part.GetComponent<MeshRenderer>()->SetEmissive(true);
-    };
-    glow("Shaft", {0.0f, 0.2f, 0.0f}, {0.05f, 0.22f, 0.05f}, 0.0f);
-    glow("Head Left", {-0.045f, 0.06f, 0.0f}, {0.15f, 0.05f, 0.05f}, -45.0f);
-    glow("Head Right", {0.045f, 0.06f, 0.0f}, {0.15f, 0.05f, 0.05f}, 45.0f);
+    GameObject& marker = Point(scene, parent, "Screen Marker", {0.0f, 0.45f, -0.05f});
+    marker.AddComponent<ScreenMarker>(palette::kMarker);
     marker.SetActive(false);
     return marker;
 }

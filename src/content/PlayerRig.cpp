@@ -94,14 +94,15 @@ GameObject& PlayerRig::Build(Scene& scene, const Vector3& position, float yawDeg
     });
     auto& pointer = player.AddComponent<PlayerInteract>(PlayerInteract::Settings{
         .cam = Handle<Camera>(camera),
-        .interactableMask = ~layers::Bit(layers::kPlayer),
+        .interactableMask = ~(layers::Bit(layers::kPlayer) | layers::Bit(layers::kNoBuild)),
     });
     // Units stand on the store's floor; anything solid on the default layer (walls, units,
-    // crates, the lot's ground) stops the placement ray short of a floor beyond it.
+    // crates, the lot's ground) and the entrance's door leaves stop the placement ray short of a
+    // floor beyond them, and the removal ray short of a unit behind them.
     auto& construction = player.AddComponent<PlayerConstruction>(PlayerConstruction::Settings{
         .cam = Handle<Camera>(camera),
         .canConsttuctLayers = layers::Bit(layers::kBuild),
-        .obstacleLayers = layers::Bit(layers::kDefault),
+        .obstacleLayers = layers::Bit(layers::kDefault) | layers::Bit(layers::kWalkThrough),
         .constuctionDatas = {scene.Service<AssetRegistry>().Find<ConstructionData>(
             ConstructionData::kKind, "shelf")},
         .interactableLayer = layers::Bit(layers::kInteraction),

@@ -19,6 +19,7 @@
 #include "platform/physics/Layers.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/ScreenMarker.h"
 #include "player/ObjectData.h"
 #include "store/CustomerPoint.h"
 #include "store/ProductSO.h"
@@ -178,18 +179,12 @@ Handle<Shelf> BuildShelf(Scene& scene, GameObject& root, int side, int level,
         .customerPoint = Handle<GameObject>(point), .shelfPlaces = std::move(places)}));
 }
 
-// A downward arrow floating over the unit, shown while the player picks a unit to remove.
+// A mark on the screen over the unit, shown while the tutorial points the player to it: at the
+// screen's edge when the unit is out of view.
 GameObject& BuildMarker(Scene& scene, GameObject& root) {
-    GameObject& marker = scene.CreateObject("Marker", &root);
-    marker.SetLocalPosition({0.0f, Units::kUnitSize.y + 0.35f, 0.0f});
-    auto glow = [&](const char* name, const Vector3& at, const Vector3& size, float roll) {
-        GameObject& part = AddPart(scene, marker, name, at, size, palette::kMarker, false);
-        part.SetLocalRotation(EulerDegrees(0.0f, 0.0f, roll));
-        part.GetComponent<MeshRenderer>()->SetEmissive(true);
-    };
-    glow("Shaft", {0.0f, 0.2f, 0.0f}, {0.07f, 0.3f, 0.07f}, 0.0f);
-    glow("Head Left", {-0.06f, 0.06f, 0.0f}, {0.2f, 0.07f, 0.07f}, -45.0f);
-    glow("Head Right", {0.06f, 0.06f, 0.0f}, {0.2f, 0.07f, 0.07f}, 45.0f);
+    GameObject& marker = scene.CreateObject("Screen Marker", &root);
+    marker.SetLocalPosition({0.0f, Units::kUnitSize.y + 0.25f, 0.0f});
+    marker.AddComponent<ScreenMarker>(palette::kMarker);
     marker.SetActive(false);
     return marker;
 }

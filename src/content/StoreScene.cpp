@@ -1,5 +1,6 @@
 #include "content/StoreScene.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/pointer/PointerRouter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -394,6 +396,38 @@ void BuildFirstStock(Scene& scene) {
     scene.CreateObject("TempTutorial").AddComponent<TempTutorial>(Handle<GameObject>(box));
 }
 
+// Where no unit may stand, so no unit seals the store: the doorway, the way out to the delivery
+// point, and the space behind the counter where the player serves. Building-only volumes.
+void BuildKeepClear(Scene& scene) {
+    GameObject& areas = scene.CreateObject("Keep Clear");
+    const float wall = -StoreScene::kHalfDepth - kWallThickness / 2;
+    // The store's own delivery point, not a unit's point of the same name.
+    const GameObject* store = scene.FindByName("Supermarket");
+    const GameObject* delivery = store != nullptr ? store->Find("Box Spawn Point") : nullptr;
+    const Vector3 to = delivery != nullptr ? delivery->Position() : Vector3{kEntranceX, 0, wall};
+    auto area = [&](const char* name, const Vector3& min, const Vector3& max) {
+        GameObject& zone = scene.CreateObject(name, &areas);
+        zone.SetLayer(layers::kNoBuild);
+        zone.SetPosition((min + max) * 0.5f);
+        zone.AddComponent<Collider>(Collider::Settings{.size = max - min, .isTrigger = true});
+    };
+    area("Doorway", {kEntranceX - kEntranceWidth / 2 - 0.3f, 0.0f, wall},
+         {kEntranceX + kEntranceWidth / 2 + 0.3f, kEntranceHeight, wall + 1.8f});
+    area("Way To The Delivery Point",
+         {std::min(kEntranceX - kEntranceWidth / 2, to.x - 1.0f), kGroundTop, to.z - 1.0f},
+         {std::max(kEntranceX + kEntranceWidth / 2, to.x + 1.0f), kEntranceHeight, wall});
+    // Where the player stands to serve and is put back on leaving the register.
+    if (const GameObject* cashier = scene.FindByName("Player Exit Point")) {
+        const Vector3 at = cashier->Position();
+        area("Behind The Counter", at - Vector3{1.3f, 0.0f, 0.7f}, at + Vector3{1.3f, 2.0f, 0.7f});
+    }
+    // Nothing meets these volumes but the preview's test, which looks at every layer.
+    PhysicsWorld& physics = scene.Service<PhysicsWorld>();
+    for (int layer = 0; layer < PhysicsWorld::kLayerCount; ++layer) {
+        physics.SetLayerCollision(layers::kNoBuild, layer, false);
+    }
+}
+
 void BuildPlayer(Scene& scene, const Handle<CashMachine>& checkout) {
     // Just inside the entrance, looking down the store.
     GameObject& player = PlayerRig::Build(scene, StoreScene::kPlayerStart, -12.0f);
@@ -419,7 +453,7 @@ void StoreScene::Build(Scene& scene) {
         });
     Scene::BuildScope scope(scene);
     // Presses that the screen's buttons do not take reach the store's objects.
-    scene.Service<PointerRouter>();
+    scene.Service<PointerRouter>().SetLayerMask(~layers::Bit(layers::kNoBuild));
     // Customers walk on what the building and the units stand on; the door leaves, which they
     // pass, are no walls to them. The store builds the mesh once its units stand.
     // Their ground is the lot's, with its edge's wall and room overhead; anything beyond is
@@ -441,6 +475,7 @@ void StoreScene::Build(Scene& scene) {
     BuildLights(scene);
     BuildEntrance(scene);
     BuildLooseCrates(scene);
+    BuildKeepClear(scene);
     BuildFirstStock(scene);
     BuildPlayer(scene, sales.cashMachine);
     StoreFittings::Build(scene);

@@ -22,6 +22,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UISystem.h"
 #include "player/FirstPersonCharacterInput.h"
 #include "player/FirstPersonCharacterLookInput.h"
 #include "player/ObjectData.h"
@@ -141,6 +142,8 @@ Handle<TutorialPanel> TutorialContent::BuildPanel(Scene& scene, GameObject& canv
     GameObject& root = Element(scene, canvas, "Tutorial Panel",
                                UIRect::Anchored(UIRect::kTop, UIRect::kTop, {0, -16}, kPanelSize));
     root.AddComponent<UIImage>(palette::kHudShade, 18.0f).raycastTarget = false;
+    // The hints tell the player to look for the marks: none may hide under them.
+    scene.Service<UISystem>().AddMarkerKeepOut(*root.GetComponent<UIRect>());
     TutorialPanel& panel = root.AddComponent<TutorialPanel>();
     std::vector<Handle<TutorialStepUI>*> fields{
         &panel.LookAround,
@@ -271,7 +274,8 @@ void TutorialContent::Build(Scene& scene) {
         });
     });
     step("Place Products On Shelves", [&](GameObject& o) -> TutorialStep& {
-        return o.AddComponent<PlaceProductsOnShelvesStep>();
+        return o.AddComponent<PlaceProductsOnShelvesStep>(PlaceProductsOnShelvesStep::Settings{
+            .flourSO = assets.Find<ProductSO>(ProductSO::kKind, ProductCatalogue::kFlour)});
     });
     step("Wait Customer",
          [&](GameObject& o) -> TutorialStep& { return o.AddComponent<WaitCustomerStep>(spawner); });

@@ -148,14 +148,21 @@ Routine LoaderCSV::LoadSpreadsheet() {
 void LoaderCSV::ConvertToLocalizationData(const std::vector<std::vector<std::string>>& jsonArray,
                                           LocalizationData& data) {
     data.LocalizationItems.clear();
+    std::size_t shortRows = 0;
     for (const std::vector<std::string>& row : jsonArray) {
         if (row.size() < kRowCells) {
-            Log::Info("это название того элемента, из-за которого все сломалось {}",
-                      row.empty() ? std::string() : Log::Printable(row.front()));
+            if (++shortRows <= kShortRowsLogged) {
+                Log::Info("это название того элемента, из-за которого все сломалось {}",
+                          row.empty() ? std::string() : Log::Printable(row.front()));
+            }
             continue;
         }
         data.LocalizationItems.emplace_back(row[0], row[1], row[2], row[3], row[4], row[5], row[6],
                                             row[7], row[8], row[9], row[10], row[11], row[12]);
+    }
+    if (shortRows > kShortRowsLogged) {
+        Log::Info("{} more short rows of the translation sheet were left out",
+                  shortRows - kShortRowsLogged);
     }
 }
 

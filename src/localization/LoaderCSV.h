@@ -29,6 +29,9 @@ public:
     static constexpr const char* kKeyVariable = "AISLE_SHEETS_API_KEY";
     // Columns A to M: the key and the twelve languages.
     static constexpr std::size_t kRowCells = 13;
+    // Short rows logged one by one; the rest are counted in one line, so a sheet of many cannot
+    // flood the log.
+    static constexpr std::size_t kShortRowsLogged = 20;
 
     struct Settings {
         std::string _sheetId;  // empty: found as the class comment says
@@ -49,7 +52,7 @@ public:
 
     Routine LoadSpreadsheet();
     // Turns the sheet's rows into the table's, in sheet order. A row of fewer than 13 cells is
-    // logged with its key and left out.
+    // left out; the first kShortRowsLogged of them are logged with their keys.
     static void ConvertToLocalizationData(const std::vector<std::vector<std::string>>& jsonArray,
                                           LocalizationData& data);
 

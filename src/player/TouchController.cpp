@@ -39,7 +39,7 @@ void TouchController::OnUpdate() {
         const Ray ray = camera->ScreenPointToRay(touch.position, screen.Width(), screen.Height());
         RaycastHit hit;
         if (physics.Raycast(ray.origin, ray.direction, std::numeric_limits<float>::infinity(),
-                            layers::kDefaultRaycastLayers, hit)) {
+                            layers::kPointerLayers, hit)) {
             GameObject* object = hit.object.Get();
             InteractableObject* usable =
                 object != nullptr ? object->GetComponent<InteractableObject>() : nullptr;

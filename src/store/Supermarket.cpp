@@ -10,6 +10,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/services/SaveStore.h"
 #include "services/AnalyticEvents.h"
 #include "services/AnalyticManager.h"
@@ -25,6 +27,46 @@ namespace {
 StatsPanel* Stats(Scene& scene) {
     UIManager* ui = UIManager::Instance(scene);
     return ui != nullptr ? ui->StatsPanel() : nullptr;
+}
+
+// Lifts a box just delivered until its solid parts meet nothing, so boxes delivered at one point
+// in the same frame stand stacked. Left inside one another, the bodies are pushed apart by the
+// physics, and with many of them some are pushed down through the thin ground.
+void LiftClearOfOtherBoxes(GameObject& box) {
+    PhysicsWorld& physics = box.GetScene().Service<PhysicsWorld>();
+    const QueryFilter filter{.triggers = TriggerQuery::Ignore, .ignore = &box};
+    std::vector<const Collider*> parts;
+    float height = 0.0f;
+    for (const Collider* part : box.GetComponentsInChildren<Collider>()) {
+        if (!part->IsTrigger()) {
+            parts.push_back(part);
+            height = std::max(height, part->Size().y * part->Owner().LossyScale().y);
+        }
+    }
+    if (parts.empty() || height <= 0.0f) {
+        return;
+    }
+    constexpr int kMostLifts = 64;
+    const float step = height + 0.01f;
+    auto blocked = [&](float lift) {
+        for (const Collider* part : parts) {
+            const GameObject& object = part->Owner();
+            const Vector3 center = object.TransformPoint(part->Center()) + kVectorUp * lift;
+            const Vector3 half = part->Size() * object.LossyScale() * 0.5f;
+            if (!physics.OverlapBox(center, half, object.Rotation(), filter).empty()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int lifts = 0;
+    while (lifts < kMostLifts && blocked(step * static_cast<float>(lifts))) {
+        ++lifts;
+    }
+    if (lifts > 0) {
+        box.SetPosition(box.Position() + kVectorUp * (step * static_cast<float>(lifts)));
+        physics.SyncTransforms();
+    }
 }
 
 }  // namespace
@@ -222,6 +264,7 @@ GameObject* Supermarket::SpawnBox(const std::string& box) {
     GameObject* made =
         GetScene().Instantiate(box, point->Position(), Quaternion{1.0f, 0.0f, 0.0f, 0.0f});
     if (made != nullptr) {
+        LiftClearOfOtherBoxes(*made);
         boxes.Keep(GetScene(), *made, box);
     }
     return made;

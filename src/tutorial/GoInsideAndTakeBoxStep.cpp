@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/ScreenMarker.h"
 #include "player/InteractableObject.h"
+#include "player/Player.h"
 #include "player/PlayerInteract.h"
 #include "services/AnalyticEvents.h"
 #include "store/Box.h"
@@ -20,7 +21,7 @@ void GoInsideAndTakeBoxStep::StartStep() {
     if (aisle::PlayerInteract* pointer = playerInteract.Get()) {
         pointer->OnInteract.Attach(*this, &GoInsideAndTakeBoxStep::HandleTakeObject);
     }
-    box = GetScene().FindFirstActive<aisle::Box>();
+    box = NearestBoxWithProducts();
     marker = nullptr;
     marked = false;
     if (const aisle::Box* found = box.Get()) {
@@ -33,19 +34,41 @@ void GoInsideAndTakeBoxStep::StartStep() {
         }
     } else {
         // A box bought later still ends the step; there is just nothing to mark now.
-        Log::Info("No box stands in the store to mark for the tutorial");
+        Log::Info("No box with products stands in the store to mark for the tutorial");
     }
     Report(analytic_events::kTutorialGoOutsideAndTakeBoxStart);
 }
 
 void GoInsideAndTakeBoxStep::UpdateStep() {}
 
+Handle<aisle::Box> GoInsideAndTakeBoxStep::NearestBoxWithProducts() const {
+    // An emptied box would lead the player to nothing to stock: the step marks only a full one,
+    // the one nearest the player when there are several.
+    const Player* player = Player::Instance(GetScene());
+    const Vector3 from = player != nullptr ? player->Owner().Position() : Vector3{0.0f};
+    Handle<aisle::Box> nearest;
+    float best = 0.0f;
+    for (aisle::Box* candidate : GetScene().FindAllActive<aisle::Box>()) {
+        if (candidate->ProductsAmount() <= 0) {
+            continue;
+        }
+        const float distance = glm::distance(candidate->Owner().Position(), from);
+        if (!nearest || distance < best) {
+            nearest = Handle<aisle::Box>(*candidate);
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
 void GoInsideAndTakeBoxStep::HandleTakeObject(InteractableObject* interactableObject) {
     if (interactableObject == nullptr) {
         return;
     }
     const aisle::Box* taken = interactableObject->Owner().GetComponent<aisle::Box>();
-    if (taken != nullptr && flourSO != nullptr && taken->GetProductSO() == flourSO) {
+    // An empty box of flour is nothing to stock with: only one that still holds products ends it.
+    if (taken != nullptr && flourSO != nullptr && taken->GetProductSO() == flourSO &&
+        taken->ProductsAmount() > 0) {
         EndStep();
     }
 }

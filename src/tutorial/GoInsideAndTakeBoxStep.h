@@ -11,8 +11,9 @@ class PlayerInteract;
 class ProductSO;
 class ScreenMarker;
 
-// Take the box of flour: the step marks a box standing in the store and ends when the player
-// picks up any box of flour, marked or not. A box picked up before the step does not count.
+// Take the box of flour: the step marks the nearest box that still holds products and ends when
+// the player picks up any box of flour that still holds products, marked or not. A box picked up
+// before the step does not count, nor does an emptied one.
 class GoInsideAndTakeBoxStep : public TutorialStep {
 public:
     struct Settings {
@@ -34,6 +35,7 @@ public:
 
 private:
     void HandleTakeObject(InteractableObject* interactableObject);
+    Handle<aisle::Box> NearestBoxWithProducts() const;
 
     const ProductSO* flourSO = nullptr;
     Handle<aisle::PlayerInteract> playerInteract;

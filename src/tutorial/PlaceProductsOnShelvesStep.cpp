@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "services/AnalyticEvents.h"
+#include "store/Box.h"
+#include "store/ProductSO.h"
 #include "store/Supermarket.h"
 #include "tutorial/PlaceProductOnShelvesTutrorialStepUI.h"
 
@@ -26,7 +28,39 @@ void PlaceProductsOnShelvesStep::StartStep() {
     Report(analytic_events::kTutorialPlaceProductsOnShelvesStart);
 }
 
-void PlaceProductsOnShelvesStep::UpdateStep() {}
+void PlaceProductsOnShelvesStep::UpdateStep() {
+    if (!isActive) {
+        return;
+    }
+    const double now = GetScene().GetClock().Time();
+    if (now < nextCheck) {
+        return;
+    }
+    nextCheck = now + kCheckSeconds;
+    DeliverFlourWhenStuck();
+}
+
+void PlaceProductsOnShelvesStep::DeliverFlourWhenStuck() {
+    Supermarket* store = Supermarket::Instance(GetScene());
+    if (store == nullptr || flourSO == nullptr) {
+        return;
+    }
+    for (const Box* box : GetScene().FindAllActive<Box>()) {
+        if (box->ProductsAmount() > 0) {
+            return;
+        }
+    }
+    if (store->IsEnoughMoney(flourSO->GetBoxPrice())) {
+        return;
+    }
+    // Binned boxes, or money spent elsewhere: without this the first run would wait here for good,
+    // since customers come only once the tutorial is over.
+    Log::Info(
+        "Nothing is left to stock the shelves with and the money buys no box of {}: one is "
+        "delivered for the tutorial",
+        flourSO->Id());
+    store->SpawnBox(flourSO->BoxPrefab);
+}
 
 void PlaceProductsOnShelvesStep::HandleProductAdded(Shelf* shelf) {
     (void)shelf;  // any shelf counts, not only the marked unit's

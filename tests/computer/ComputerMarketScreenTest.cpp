@@ -53,16 +53,17 @@ TEST_F(ComputerMarketScreenTest, TheProductListIsTheProductsTabAsFirstShownInIts
 
 // How the tutorial narrows the list to its first slot while it explains the market, and opens it
 // again; furniture is never touched.
-TEST_F(ComputerMarketScreenTest, HidingAllShowingTheFirstAndShowingAllAgain) {
+TEST_F(ComputerMarketScreenTest, HidingAllHidesTheFurnitureTooShowingTheFirstAndShowingAllAgain) {
     Start();
     OpenMarket();
     market->ShowFurnitureSubScreen();
     market->ShowProdustsSubScreen();
 
+    // Narrowed, nothing else can be bought: the furniture slots go too.
     market->HideAllSlots();
     EXPECT_EQ(ProductSlotsShowing(), (std::vector<bool>{false, false}));
-    EXPECT_TRUE(furnitureSlots[0]->Owner().ActiveSelf());
-    EXPECT_TRUE(furnitureSlots[1]->Owner().ActiveSelf());
+    EXPECT_FALSE(furnitureSlots[0]->Owner().ActiveSelf());
+    EXPECT_FALSE(furnitureSlots[1]->Owner().ActiveSelf());
 
     // A slot shown again fills its texts again.
     productSlots[0]->Owner().Find("Price")->GetComponent<TextLabel>()->text = "stale";
@@ -70,8 +71,11 @@ TEST_F(ComputerMarketScreenTest, HidingAllShowingTheFirstAndShowingAllAgain) {
     EXPECT_EQ(ProductSlotsShowing(), (std::vector<bool>{true, false}));
     EXPECT_EQ(Text(*productSlots[0], "Price"), "$120.00");
 
+    EXPECT_FALSE(furnitureSlots[0]->Owner().ActiveSelf());
     market->ShowAllSlots();
     EXPECT_EQ(ProductSlotsShowing(), (std::vector<bool>{true, true}));
+    EXPECT_TRUE(furnitureSlots[0]->Owner().ActiveSelf());
+    EXPECT_TRUE(furnitureSlots[1]->Owner().ActiveSelf());
     EXPECT_EQ(Logged(LogLevel::Error, ""), 0);
 }
 

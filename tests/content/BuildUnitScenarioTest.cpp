@@ -4,7 +4,9 @@
 // stands on, the touch buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "building/BoxShelf.h"
@@ -12,11 +14,13 @@
 #include "building/ConstructionData.h"
 #include "building/ConstuctionGhost.h"
 #include "building/PlayerConstruction.h"
+#include "content/CustomerTemplates.h"
 #include "content/PlayedStoreFixture.h"
 #include "content/ShelvingTemplates.h"
 #include "content/Templates.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/SaveStore.h"
 #include "store/Supermarket.h"
@@ -125,6 +129,155 @@ TEST_F(BuildUnitScenarioTest, NoUnitIsBuiltOnAWallOrOutsideTheStore) {
     }
     EXPECT_EQ(scene->FindByName("Floor")->Layer(), layers::kBuild);
     EXPECT_NE(scene->FindByName("Ground")->Layer(), layers::kBuild);
+}
+
+// No unit may stand on a customer, nor seal the store: the doorway, the way out to the delivery
+// point and the space behind the counter are refused, while open floor is not. A customer's body
+// is there for the preview alone: the player's capsule inside one is not pushed out.
+TEST_F(BuildUnitScenarioTest, ThePreviewIsRefusedOnACustomerInTheDoorwayAndBehindTheCounter) {
+    TakeABoxedUnit();
+    Press(Key::Q);
+    ASSERT_NE(Building()->Ghost(), nullptr);
+    // Where the counter is not in the view's way to the space behind it.
+    player->SetPose({0.5f, 0.0f, -3.5f}, EulerDegrees(0.0f, 0.0f, 0.0f));
+    GameObject* shopper =
+        scene->Instantiate(CustomerTemplates::kAll[0], {-1.0f, 0.0f, -1.0f}, EulerDegrees(0, 0, 0));
+    ASSERT_NE(shopper, nullptr);
+    Frames(5);
+    const Vector3 cashier = scene->FindByName("Player Exit Point")->Position();
+    struct Case {
+        const char* name;
+        std::function<Vector3()> at;
+        bool permitted;
+    };
+    const Case cases[] = {
+        {"open floor",
+         [] {
+             return Vector3{2.5f, 0.0f, -1.0f};
+         },
+         true},
+        {"a customer", [&] { return shopper->Position(); }, false},
+        {"the doorway",
+         [] {
+             return Vector3{2.5f, 0.0f, -7.4f};
+         },
+         false},
+        {"behind the counter", [&] { return cashier; }, false},
+        {"open floor again",
+         [] {
+             return Vector3{2.5f, 0.0f, -1.0f};
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LookAt(c.at());
+        Frame();
+        const ConstuctionGhost* preview = Building()->Ghost();
+        ASSERT_NE(preview, nullptr);
+        ASSERT_TRUE(preview->Owner().ActiveSelf());
+        EXPECT_EQ(preview->IsConstructionPermitted(), c.permitted);
+        if (!c.permitted) {
+            const std::size_t units = Units().size();
+            Press(Key::B);
+            EXPECT_EQ(Units().size(), units);
+        }
+    }
+    const PhysicsWorld& physics = scene->Service<PhysicsWorld>();
+    const Vector3 feet = shopper->Position();
+    const QueryFilter solid{.layerMask = physics.CollisionMask(layers::kPlayer)};
+    EXPECT_EQ(physics.ComputePenetration(feet + Vector3{0.0f, 0.4f, 0.0f},
+                                         feet + Vector3{0.0f, 1.4f, 0.0f}, 0.35f, solid),
+              Vector3{0.0f});
+}
+
+// The entrance's door leaves stop the view as the walls do: from the lot, the floor inside seen
+// through the closed doors takes no preview.
+TEST_F(BuildUnitScenarioTest, NoUnitIsBuiltThroughTheClosedEntranceDoors) {
+    TakeABoxedUnit();
+    Press(Key::Q);
+    ASSERT_NE(Building()->Ghost(), nullptr);
+    player->SetPose({2.5f, 0.0f, -10.0f}, EulerDegrees(0.0f, 0.0f, 0.0f));
+    Frames(10);
+    const std::size_t units = Units().size();
+    LookAt({2.5f, 0.0f, -6.5f});
+    Press(Key::B);
+    EXPECT_EQ(Units().size(), units);
+    ASSERT_NE(Building()->Ghost(), nullptr);
+    EXPECT_FALSE(Building()->Ghost()->Owner().ActiveSelf());
+}
+
+// A unit against the right wall, its front to the wall: from inside the unit's other side is
+// taken down by a press of the middle button; from the lot, through the wall, nothing is.
+TEST_F(BuildUnitScenarioTest, NoUnitIsRemovedThroughAWall) {
+    const float x = StoreScene::kHalfWidth - ShelvingTemplates::kUnitSize.z / 2 - 0.05f;
+    GameObject* made =
+        scene->Instantiate(Templates::kShelvingUnit, {x, 0.0f, 3.0f}, EulerDegrees(0, -90, 0));
+    ASSERT_NE(made, nullptr);
+    const Handle<GameObject> unit(*made);
+    auto removeFrom = [&](const Vector3& feet, const Vector3& aim) {
+        player->SetPose(feet, EulerDegrees(0.0f, -90.0f, 0.0f));
+        Frames(10);
+        LookAt(aim);
+        Frame([&] { input->PressMouseButton(MouseButton::Middle); });
+        Frame([&] { input->ReleaseMouseButton(MouseButton::Middle); });
+    };
+    const float wallFace = StoreScene::kHalfWidth;
+    removeFrom({wallFace + 1.1f, 0.0f, 3.0f}, {wallFace - 0.1f, 1.0f, 2.6f});
+    ASSERT_FALSE(unit.IsGone());
+    EXPECT_TRUE(unit->ActiveSelf());
+    removeFrom({x - 1.5f, 0.0f, 3.0f}, {x - 0.3f, 1.0f, 2.6f});
+    EXPECT_TRUE(unit.IsGone() || !unit->ActiveSelf());
+}
+
+// A removed unit's box stands inside the store: at the box point when that is inside and free;
+// for a unit whose end is against a wall, or whose box point is taken, where the unit stood.
+TEST_F(BuildUnitScenarioTest, ARemovedUnitHandsBackItsBoxInsideTheStore) {
+    const float halfLength = ShelvingTemplates::kUnitSize.x / 2;
+    struct Case {
+        const char* name;
+        Vector3 at;
+        bool crateOnPoint;
+        bool atBoxPoint;
+    };
+    const Case cases[] = {
+        {"in the open", {0.5f, 0.0f, 4.0f}, false, true},
+        {"its end against the right wall",
+         {StoreScene::kHalfWidth - halfLength - 0.05f, 0.0f, 4.0f},
+         false,
+         false},
+        {"a crate on its box point", {0.5f, 0.0f, 4.0f}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* made =
+            scene->Instantiate(Templates::kShelvingUnit, c.at, EulerDegrees(0, 0, 0));
+        ASSERT_NE(made, nullptr);
+        Frame();
+        const Vector3 point = made->Find("Box Spawn Point")->Position();
+        GameObject* crate = c.crateOnPoint ? scene->Instantiate(Templates::kWoodenCrate, point,
+                                                                EulerDegrees(0, 0, 0))
+                                           : nullptr;
+        Frames(20);
+        const std::vector<BoxShelf*> before = scene->FindAllActive<BoxShelf>();
+        made->GetComponent<Construction>()->Destroy();
+        Frames(60);
+        BoxShelf* box = nullptr;
+        for (BoxShelf* found : scene->FindAllActive<BoxShelf>())
+            if (std::find(before.begin(), before.end(), found) == before.end())
+                box = found;
+        ASSERT_NE(box, nullptr);
+        const Vector3 at = box->Owner().Position();
+        EXPECT_LT(std::fabs(at.x), StoreScene::kHalfWidth);
+        EXPECT_LT(std::fabs(at.z), StoreScene::kHalfDepth);
+        EXPECT_GT(at.y, -0.05f);
+        const Vector3 expected = c.atBoxPoint ? point : c.at;
+        EXPECT_LT(glm::length(Vector3{at.x - expected.x, 0.0f, at.z - expected.z}), 0.2f);
+        scene->Destroy(box->Owner());
+        if (crate != nullptr)
+            scene->Destroy(*crate);
+        Frame();
+    }
 }
 
 // The preview as shipped: the kind names it, it is see-through, has no collider for its test to

@@ -41,6 +41,7 @@
 #include "store/ProductDatabase.h"
 #include "store/ProductSO.h"
 #include "store/Shelf.h"
+#include "store/StoreSaveKeys.h"
 #include "store/Supermarket.h"
 #include "support/Counts.h"
 #include "ui/GamePanel.h"
@@ -76,8 +77,10 @@ protected:
     }
 
     // The next run starts with this much money.
+    // A restart with the balance and none of the boxes bought before, which are kept.
     void RestartWith(std::int64_t cents) {
         scene->Service<SaveStore>().SaveDouble("money", CentsToDollars(cents));
+        scene->Service<SaveStore>().DeleteKey(store_save_keys::kBoxes);
         Reopen();
         FindPlayer();
         Frames(30);
@@ -407,6 +410,29 @@ TEST_F(ComputerContentTest, FiveBoxesBoughtInARowComeToRestApartAtTheDeliveryPoi
                       ProductSlot(3).ProductSO()->GetBoxPrice() -
                       ProductSlot(last).ProductSO()->GetBoxPrice() -
                       FurnitureSlot(0).FurnitureSO()->PriceCents());
+    }
+}
+
+// Twenty boxes bought in one frame all land at the delivery point: none is pushed down through
+// the ground by the others coming into being inside it.
+TEST_F(ComputerContentTest, TwentyBoxesBoughtInOneFrameAllRestOnTheGround) {
+    RestartWith(500000);
+    const std::set<const GameObject*> before = BoxesNow();
+    TheComputer()->Interact();
+    Click("Main Screen/Market Button");
+    Frame();
+    const std::size_t slots = Market().ProductSlots().size();
+    for (std::size_t i = 0; i < 20; ++i) {
+        ClickOrder(ProductSlot(i % slots));
+    }
+    Frames(400);
+    const std::vector<GameObject*> bought = BoxesSince(before);
+    ASSERT_EQ(bought.size(), 20u);
+    const Vector3 point = Supermarket::Instance()->BoxSpawnPoint()->Position();
+    for (const GameObject* box : bought) {
+        const Vector3 at = box->Position();
+        EXPECT_GT(at.y, -0.2f) << box->Name();
+        EXPECT_LT(glm::length(Vector3{at.x - point.x, 0.0f, at.z - point.z}), 4.0f) << box->Name();
     }
 }
 

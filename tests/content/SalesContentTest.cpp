@@ -23,8 +23,8 @@
 #include "checkout/ChangeUINotification.h"
 #include "content/CheckoutTemplates.h"
 #include "content/CustomerTemplates.h"
-#include "content/PlayedStoreFixture.h"
 #include "content/RegisterContent.h"
+#include "content/ServingFixture.h"
 #include "content/Templates.h"
 #include "customers/CharacterBaseState.h"
 #include "customers/CharacterStateMachine.h"
@@ -59,11 +59,8 @@
 namespace aisle {
 namespace {
 
-class SalesContentTest : public testing::PlayedStoreFixture {
+class SalesContentTest : public testing::ServingFixture {
 protected:
-    Supermarket& Store() const { return *Supermarket::Instance(); }
-    CashMachine& Checkout() const { return *Store().CashMachine(); }
-    GamePanel& Hud() const { return *UIManager::Instance()->GamePanel(); }
     NavMesh& Mesh() const { return scene->Service<NavMesh>(); }
     Construction& Unit() const { return *scene->FindAllActive<Construction>().front(); }
     Camera& RegisterCamera() const {
@@ -95,17 +92,6 @@ protected:
             at.push_back(point->Owner().Position());
         }
         return at;
-    }
-
-    // Runs 1/60 s frames until `done` holds or the game time runs out.
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            if (done()) {
-                return true;
-            }
-            Frame();
-        }
-        return done();
     }
 
     // Where a point of the world shows in the headless screen through the camera.
@@ -140,37 +126,6 @@ protected:
     static bool Shown(const Handle<UIText>& text) { return text->Owner().ActiveInHierarchy(); }
     static bool Shown(const Handle<UIButton>& button) {
         return button->Owner().ActiveInHierarchy();
-    }
-
-    // Serves the customer at the register through the game's own calls: every product scanned,
-    // the money taken, the change counted out largest note first and confirmed.
-    void ServeFront() {
-        for (Product* product : BeltProducts()) {
-            product->Interact();
-        }
-        Frames(40);
-        Customer* front = Checkout().Customer();
-        ASSERT_NE(front, nullptr);
-        front->Owner().GetComponentInChildren<CustomerPickMoneyTrigger>()->Interact();
-        std::vector<Handle<ChangeMoneyButton>> buttons = Hud().ChangeUI->ChangeMoneyButtons();
-        std::reverse(buttons.begin(), buttons.end());
-        for (const Handle<ChangeMoneyButton>& button : buttons) {
-            while (Checkout().GivingChange() + button->Denomination()->moneyAmount <=
-                   Checkout().Change() + 0.001f) {
-                button->Tap();
-            }
-        }
-        ASSERT_TRUE(scene->FindByName("Confirm Button")->GetComponent<UIButtonControl>()->Click());
-    }
-
-    std::vector<Product*> BeltProducts() const {
-        std::vector<Product*> belt;
-        for (Product* product : scene->FindAllActive<Product>()) {
-            if (product->IsOnline()) {
-                belt.push_back(product);
-            }
-        }
-        return belt;
     }
 };
 

@@ -7,12 +7,20 @@
 #include <nlohmann/json.hpp>
 #include <typeinfo>
 
+#include "building/Construction.h"
+#include "checkout/CashMachine.h"
+#include "checkout/CashRegister.h"
 #include "computer/ComputerPanel.h"
 #include "computer/ProductSlotUI.h"
 #include "content/PlayedStoreFixture.h"
 #include "content/TutorialContent.h"
 #include "customers/Customer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/services/Analytics.h"
+#include "platform/ui/ScreenMarker.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UISystem.h"
 #include "store/ProductSO.h"
 #include "store/Supermarket.h"
 #include "tutorial/AimToComputerStep.h"
@@ -167,6 +175,48 @@ TEST_F(TutorialContentTest, ASavedGameRunsNoTutorialAndHidesTheFirstStartsBox) {
     ASSERT_NE(temp, nullptr);
     ASSERT_NE(temp->GetComponent<TempTutorial>()->Box(), nullptr);
     EXPECT_FALSE(temp->GetComponent<TempTutorial>()->Box()->ActiveSelf());
+}
+
+// The shelving unit's and the register's marks are marks on the screen: seen at the screen's edge
+// while the player looks away, and never under the hint panel, however the player looks.
+TEST_F(TutorialContentTest, TheUnitAndRegisterMarksAreScreenMarksClearOfTheHintPanel) {
+    Construction* unit = scene->FindFirstActive<Construction>();
+    ASSERT_NE(unit, nullptr);
+    CashRegister* reg = Supermarket::Instance()->CashMachine()->CashRegisterObject();
+    ASSERT_NE(reg, nullptr);
+    unit->ShowMarker();
+    reg->ShowMarker();
+    const UISystem& ui = scene->Service<UISystem>();
+    ASSERT_EQ(ui.Markers().size(), 2u);
+    const ScreenMarker* unitMark = unit->Owner().GetComponentInChildren<ScreenMarker>();
+    const ScreenMarker* regMark = reg->Owner().GetComponentInChildren<ScreenMarker>();
+    ASSERT_TRUE(unitMark && regMark);
+
+    // Facing away from the unit: its mark waits at the screen's edge.
+    LookAt(player->Position() * 2.0f - unit->Owner().Position() + Vector3{0.0f, 1.6f, 0.0f});
+    Frame();
+    ASSERT_TRUE(unitMark->Placed().has_value());
+    EXPECT_FALSE(unitMark->Placed()->onScreen);
+
+    const Rect panel = Panel().Owner().GetComponent<UIRect>()->ScreenRect();
+    ASSERT_GT(panel.Width(), 0.0f);
+    const Screen& screen = scene->Service<Screen>();
+    const Vector2 size{static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
+    int behindPanel = 0;
+    for (float below = 0.0f; below < 2.5f; below += 0.1f) {
+        LookAt(regMark->Owner().Position() - Vector3{0.0f, below, 0.0f});
+        Frame();
+        const Camera& view = *Camera::Current(*scene);
+        const auto raw =
+            ScreenMarker::Place(view.ProjectionMatrix(size.x / size.y) * view.ViewMatrix(),
+                                regMark->Owner().Position(), size, regMark->edgeMargin);
+        behindPanel += panel.Contains(raw.position) ? 1 : 0;
+        const auto placed = regMark->Placed();
+        ASSERT_TRUE(placed.has_value());
+        EXPECT_FALSE(panel.Contains(placed->position)) << below;
+        EXPECT_FALSE(panel.Contains(placed->position - placed->direction * regMark->size)) << below;
+    }
+    EXPECT_GT(behindPanel, 0) << "the register never showed behind the panel";
 }
 
 TEST_F(TutorialContentTest, TheWaitingStepBringsAnotherCustomerWhenItsOwnLeavesWithoutPaying) {

@@ -215,6 +215,31 @@ TEST_F(LoaderCSVTest, ShortRowsAreLoggedWithTheirKeyAndLeftOut) {
     EXPECT_EQ(skipped, (std::vector<std::string>{"shelf", "", "bad\\x0Akey\\x1B[2J\\u0085"}));
 }
 
+// A reply of many short rows logs the first twenty one by one and the rest as one count, so a
+// hostile sheet cannot flood the log or stall the frame.
+TEST_F(LoaderCSVTest, OnlyTheFirstTwentyShortRowsAreLoggedOneByOne) {
+    std::vector<std::vector<std::string>> rows;
+    rows.push_back(std::vector<std::string>(LoaderCSV::kRowCells, "whole"));
+    for (int i = 0; i < 25; ++i) {
+        rows.push_back({"short" + std::to_string(i)});
+    }
+    rows.push_back(std::vector<std::string>(LoaderCSV::kRowCells, "last"));
+    LocalizationData data;
+    LoaderCSV::ConvertToLocalizationData(rows, data);
+    EXPECT_EQ(data.LocalizationItems.size(), 2u);
+    std::vector<std::string> skipped;
+    for (const LogLine& line : log.Sink().Lines()) {
+        if (line.text.starts_with(kShortRow)) {
+            skipped.push_back(line.text.substr(std::string(kShortRow).size()));
+        }
+    }
+    ASSERT_EQ(skipped.size(), 20u);
+    EXPECT_EQ(skipped.front(), "short0");
+    EXPECT_EQ(skipped.back(), "short19");
+    EXPECT_EQ(log.Sink().Lines().size(), 21u);
+    EXPECT_TRUE(log.Sink().Contains("5 more short rows"));
+}
+
 TEST_F(LoaderCSVTest, ABrokenReplyChangesNothing) {
     struct Case {
         const char* body;

@@ -27,6 +27,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TemplateRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Layers.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Locale.h"
 #include "platform/services/SaveStore.h"
@@ -400,6 +402,12 @@ protected:
 
     void BuildStore() {
         Scene::BuildScope scope(*scene);
+        // The store's floor, top at y = 0: a removed unit's box stands on it.
+        GameObject& floor = scene->CreateObject("Floor");
+        floor.SetLayer(layers::kBuild);
+        floor.SetPosition({0.0f, -0.05f, 0.0f});
+        floor.SetLocalScale({40.0f, 0.1f, 40.0f});
+        floor.AddComponent<Collider>();
         GameObject& hud = scene->CreateObject("HUD");
         moneyText = &scene->CreateObject("Money Text", &hud).AddComponent<TextLabel>();
         GameObject& popUp = scene->CreateObject("Add Money Text", &hud);

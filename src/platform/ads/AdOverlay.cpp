@@ -65,4 +65,8 @@ void AdOverlay::OnLateUpdate() {
     ShowPanel(AdShowing());
 }
 
+void AdOverlay::OnOverlay() {
+    ShowPanel(AdShowing());
+}
+
 }  // namespace aisle

@@ -27,8 +27,11 @@ public:
 
     void OnStarted() override;
     void OnUpdate() override;
-    // Again before drawing, so an ad asked for during the frame is drawn in that frame.
+    // Again after the late updates, and once more as the frame is drawn (the overlay hooks run
+    // before the UI draws): so an ad asked for during the frame, by a click the UI reads after the
+    // late updates too, is drawn in that frame.
     void OnLateUpdate() override;
+    void OnOverlay() override;
 
 private:
     bool AdShowing() const;

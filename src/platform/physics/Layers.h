@@ -18,6 +18,10 @@ inline constexpr int kBuild = 10;
 // Solid to the player, rays and touches, but no ground of the customers' walkways: the entrance's
 // door leaves, which customers walk through.
 inline constexpr int kWalkThrough = 11;
+// Where no shelving unit may stand, seen only by the building preview's free-space test, which
+// looks at every layer: a customer's body, the areas the store keeps free. The store lets it
+// collide with nothing, and the player's pointer and touches pass through it.
+inline constexpr int kNoBuild = 12;
 
 inline constexpr std::uint32_t Bit(int layer) {
     return 1u << layer;
@@ -25,6 +29,8 @@ inline constexpr std::uint32_t Bit(int layer) {
 
 // What rays hit when nobody chooses: every layer but "Ignore Raycast".
 inline constexpr std::uint32_t kDefaultRaycastLayers = ~Bit(kIgnoreRaycast);
+// What the player's pointer and touches can land on: the default, less the building-only layer.
+inline constexpr std::uint32_t kPointerLayers = kDefaultRaycastLayers & ~Bit(kNoBuild);
 
 }  // namespace layers
 }  // namespace aisle

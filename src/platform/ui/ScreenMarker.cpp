@@ -41,6 +41,32 @@ ScreenMarker::Placement ScreenMarker::Place(const Matrix4& viewProjection, const
     return placement;
 }
 
+ScreenMarker::Placement ScreenMarker::KeepOut(Placement placement, const std::vector<Rect>& rects,
+                                              float size) {
+    // The mark reaches from its tip back along its direction by its arrow and round head.
+    constexpr float kReach = 2.0f;
+    constexpr float kGap = 4.0f;
+    for (int pass = 0; pass < static_cast<int>(rects.size()); ++pass) {
+        bool moved = false;
+        for (const Rect& rect : rects) {
+            const Vector2 tail = placement.position - placement.direction * (size * kReach);
+            const Vector2 low = glm::min(placement.position, tail) - Vector2(size * 0.55f);
+            const Vector2 high = glm::max(placement.position, tail) + Vector2(size * 0.55f);
+            const bool overlaps = low.x < rect.max.x && high.x > rect.min.x && low.y < rect.max.y &&
+                                  high.y > rect.min.y;
+            if (overlaps) {
+                placement.position.y = rect.min.y - kGap;
+                placement.direction = {0.0f, 1.0f};
+                moved = true;
+            }
+        }
+        if (!moved) {
+            break;
+        }
+    }
+    return placement;
+}
+
 std::optional<ScreenMarker::Placement> ScreenMarker::Placed() const {
     const Camera* camera = Camera::Current(GetScene());
     if (camera == nullptr) {
@@ -49,7 +75,9 @@ std::optional<ScreenMarker::Placement> ScreenMarker::Placed() const {
     const Vector2 screen = GetScene().Service<Screen>().Size();
     const Matrix4 viewProjection =
         camera->ProjectionMatrix(screen.x / screen.y) * camera->ViewMatrix();
-    return Place(viewProjection, Owner().Position(), screen, edgeMargin);
+    const UISystem* ui = GetScene().FindService<UISystem>();
+    return KeepOut(Place(viewProjection, Owner().Position(), screen, edgeMargin),
+                   ui != nullptr ? ui->MarkerKeepOuts() : std::vector<Rect>{}, size);
 }
 
 void ScreenMarker::OnActivated() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Rect.h"
 
 namespace aisle {
 
@@ -11,8 +13,12 @@ namespace aisle {
 // object appears, or at the screen's edge, pointing toward it, when it is behind the view or
 // outside it. Its object is a child of what it marks, placed where the mark should point; the
 // mark shows while its object is active, so showing and hiding it is activating its object.
+// Marks draw over the screen's canvases of sort order up to kSortOrder (the HUD) and under those
+// above it (an ad's overlay), and never sit under a keep-out of the UI system (the hint panel).
 class ScreenMarker : public Component {
 public:
+    static constexpr int kSortOrder = 50;
+
     // Where a mark goes on a screen, in the pixels Input reports (origin bottom left, y up).
     struct Placement {
         Vector2 position{0.0f};
@@ -34,7 +40,12 @@ public:
     static Placement Place(const Matrix4& viewProjection, const Vector3& world,
                            const Vector2& screen, float edgeMargin);
 
-    // Through the scene's current camera on its screen; nothing without a camera.
+    // A mark that would sit under one of the rectangles is moved to just below it, pointing up
+    // toward what it marks, which is hidden behind the rectangle.
+    static Placement KeepOut(Placement placement, const std::vector<Rect>& rects, float size);
+
+    // Through the scene's current camera on its screen, kept out of the UI system's keep-outs;
+    // nothing without a camera.
     std::optional<Placement> Placed() const;
 
     void OnActivated() override;

@@ -12,6 +12,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIButtonControl.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
 
 namespace aisle {
 
@@ -86,6 +87,31 @@ std::vector<ScreenMarker*> UISystem::Markers() const {
         }
     }
     return active;
+}
+
+void UISystem::AddMarkerKeepOut(UIRect& rect) {
+    markerKeepOuts.emplace_back(rect);
+}
+
+std::vector<Rect> UISystem::MarkerKeepOuts() const {
+    std::vector<Rect> rects;
+    for (const Handle<UIRect>& handle : markerKeepOuts) {
+        if (const UIRect* rect = handle.Get();
+            rect != nullptr && rect->Owner().ActiveInHierarchy()) {
+            rects.push_back(rect->ScreenRect());
+        }
+    }
+    return rects;
+}
+
+std::size_t UISystem::FirstCanvasOverMarkers(const std::vector<Canvas*>& inDrawOrder) {
+    for (std::size_t i = 0; i < inDrawOrder.size(); ++i) {
+        const Canvas* canvas = inDrawOrder[i];
+        if (!canvas->IsWorldSpace() && canvas->sortOrder > ScreenMarker::kSortOrder) {
+            return i;
+        }
+    }
+    return inDrawOrder.size();
 }
 
 std::vector<Canvas*> UISystem::CanvasesInDrawOrder() const {

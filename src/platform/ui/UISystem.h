@@ -5,6 +5,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/core/Rect.h"
 #include "platform/core/SceneSystem.h"
 
 namespace aisle {
@@ -14,6 +15,7 @@ class GameObject;
 class Scene;
 class ScreenMarker;
 class UIButtonControl;
+class UIRect;
 
 // The UI toolkit's part of the frame: after the late updates it reads the pointers (the mouse
 // while the cursor is free, and every finger), finds what UI each is over, and clicks the buttons
@@ -48,6 +50,15 @@ public:
     // The active screen markers, in the order they came on (later ones draw on top), for the
     // current call only.
     std::vector<ScreenMarker*> Markers() const;
+    // A screen element no marker may sit under (a panel of hints that points the player at the
+    // very things the markers mark), while its object is active in the hierarchy.
+    void AddMarkerKeepOut(UIRect& rect);
+    // The screen rectangles, in pixels, of the keep-outs active now.
+    std::vector<Rect> MarkerKeepOuts() const;
+    // Markers draw over the screen canvases up to ScreenMarker::kSortOrder and under those above
+    // it (an ad's overlay): the index in `inDrawOrder` of the first canvas drawn over the markers,
+    // or its size when none is.
+    static std::size_t FirstCanvasOverMarkers(const std::vector<Canvas*>& inDrawOrder);
 
     void LateFrame() override;
 
@@ -76,6 +87,7 @@ private:
     Scene& scene;
     std::vector<Handle<Canvas>> canvases;
     std::vector<Handle<ScreenMarker>> markers;
+    std::vector<Handle<UIRect>> markerKeepOuts;
     std::vector<Pointer> pointers;
     std::vector<Handle<UIButtonControl>> shownPressed;
 };

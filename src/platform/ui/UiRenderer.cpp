@@ -177,7 +177,7 @@ struct UiRenderer::Impl {
     void DrawWorldCanvas(const Canvas& canvas, const Matrix4& viewProjection);
     void DrawOverlay(const Overlay& overlay, const Target& target);
     void DrawMarker(const ScreenMarker& marker, const Matrix4& viewProjection,
-                    const Vector2& screen, ImDrawList& list);
+                    const Vector2& screen, const std::vector<Rect>& keepOuts, ImDrawList& list);
     void RenderList(const ImDrawList& list, const Matrix4& transform, float clipHeight);
 };
 
@@ -521,9 +521,11 @@ void UiRenderer::Impl::RenderList(const ImDrawList& list, const Matrix4& transfo
 // An arrow whose tip is at the marked point, over an object in view pointing down at it, at an
 // edge pointing out toward it; a round head behind the arrow makes it easy to see on any colour.
 void UiRenderer::Impl::DrawMarker(const ScreenMarker& marker, const Matrix4& viewProjection,
-                                  const Vector2& screen, ImDrawList& list) {
-    const ScreenMarker::Placement placed =
-        ScreenMarker::Place(viewProjection, marker.Owner().Position(), screen, marker.edgeMargin);
+                                  const Vector2& screen, const std::vector<Rect>& keepOuts,
+                                  ImDrawList& list) {
+    const ScreenMarker::Placement placed = ScreenMarker::KeepOut(
+        ScreenMarker::Place(viewProjection, marker.Owner().Position(), screen, marker.edgeMargin),
+        keepOuts, marker.size);
     const float size = marker.size;
     const Vector2 direction = placed.direction;
     const Vector2 tip = placed.position;
@@ -595,10 +597,30 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
     io.DeltaTime = std::max(scene.GetClock().UnscaledDeltaTime(), 1e-4f);
     ImGui::NewFrame();
 
+    // The overlay hooks first: what they show or hide for this frame (an ad's panel asked for by
+    // a click read after the late updates) is then drawn in it.
+    scene.DrawOverlay();
     const Camera* camera = Camera::Current(scene);
     ImDrawList* screen = ImGui::GetBackgroundDrawList();
     const std::vector<Canvas*> canvases = ui ? ui->CanvasesInDrawOrder() : std::vector<Canvas*>{};
-    for (const Canvas* canvas : canvases) {
+    const std::size_t overMarkers = UISystem::FirstCanvasOverMarkers(canvases);
+    auto drawMarkers = [&] {
+        if (ui == nullptr || camera == nullptr || width <= 0 || height <= 0) {
+            return;
+        }
+        const Vector2 size{io.DisplaySize.x, io.DisplaySize.y};
+        const Matrix4 viewProjection =
+            camera->ProjectionMatrix(size.x / size.y) * camera->ViewMatrix();
+        const std::vector<Rect> keepOuts = ui->MarkerKeepOuts();
+        for (const ScreenMarker* marker : ui->Markers()) {
+            impl->DrawMarker(*marker, viewProjection, size, keepOuts, *screen);
+        }
+    };
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        if (i == overMarkers) {
+            drawMarkers();
+        }
+        const Canvas* canvas = canvases[i];
         if (!canvas->IsWorldSpace()) {
             impl->DrawCanvas(*canvas, Target{screen, canvas->ScaleFactor(), io.DisplaySize.y});
         } else if (camera != nullptr && width > 0 && height > 0) {
@@ -606,17 +628,10 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
             impl->DrawWorldCanvas(*canvas, camera->ProjectionMatrix(aspect) * camera->ViewMatrix());
         }
     }
-
-    if (ui != nullptr && camera != nullptr && width > 0 && height > 0) {
-        const Vector2 size{io.DisplaySize.x, io.DisplaySize.y};
-        const Matrix4 viewProjection =
-            camera->ProjectionMatrix(size.x / size.y) * camera->ViewMatrix();
-        for (const ScreenMarker* marker : ui->Markers()) {
-            impl->DrawMarker(*marker, viewProjection, size, *screen);
-        }
+    if (overMarkers == canvases.size()) {
+        drawMarkers();
     }
 
-    scene.DrawOverlay();
     if (const Overlay* overlay = scene.FindService<Overlay>()) {
         impl->DrawOverlay(*overlay, Target{ImGui::GetForegroundDrawList(), 1.0f, io.DisplaySize.y});
     }

@@ -113,6 +113,22 @@ TEST_F(AdOverlayTest, WithoutAnAdTheClickReachesTheButtonAndNoPanelShows) {
     EXPECT_FALSE(panel->ActiveSelf());
 }
 
+// A button that asks for an ad: the UI reads its click after the late updates, yet the panel is
+// up in that very frame's drawing, not a frame later.
+TEST_F(AdOverlayTest, AnAdAskedForByAClickIsDrawnInThatFrame) {
+    ASSERT_TRUE(manager->IsReady(AdFormat::Interstitial));
+    scene.FindByName("Button")->GetComponent<UIButtonControl>()->AddListener(
+        [this] { manager->Show(AdFormat::Interstitial); });
+    Frame([this](Input& input) {
+        input.SetMousePosition(middle);
+        input.PressMouseButton(MouseButton::Left);
+    });
+    Frame([](Input& input) { input.ReleaseMouseButton(MouseButton::Left); });
+    ASSERT_EQ(hudClicks, 1);
+    ASSERT_EQ(network->ShowingAd(), AdFormat::Interstitial);
+    EXPECT_TRUE(panel->ActiveSelf());
+}
+
 TEST_F(AdOverlayTest, TheClickThatClosesTheAdReachesNeitherTheHudButtonNorTheGameBeneath) {
     ShowAd();
     EXPECT_TRUE(panel->ActiveSelf());

@@ -6,7 +6,9 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/ScreenMarker.h"
+#include "platform/ui/UIRect.h"
 #include "platform/ui/UISystem.h"
 
 namespace aisle {
@@ -117,6 +119,54 @@ TEST_F(ScreenMarkerPlace, IsListedToDrawOnlyWhileItsObjectIsActive) {
     marker.Owner().SetActive(true);
     ASSERT_EQ(ui.Markers().size(), 1u);
     EXPECT_EQ(ui.Markers()[0], &marker);
+}
+
+// A keep-out of the UI system (the hint panel) never has a mark under it: the mark for an object
+// behind it goes just below it, pointing up; marks clear of it stay where they are, and a hidden
+// keep-out keeps nothing out.
+TEST_F(ScreenMarkerPlace, AMarkNeverSitsUnderAKeepOut) {
+    GameObject& panel = scene.CreateObject("Panel");
+    UIRect& rect = panel.AddComponent<UIRect>(UIRect::Layout{.anchorMin = {0, 0},
+                                                             .anchorMax = {0, 0},
+                                                             .pivot = {0, 0},
+                                                             .anchoredPosition = {440, 560},
+                                                             .sizeDelta = {400, 140}});
+    scene.Service<UISystem>().AddMarkerKeepOut(rect);
+    const Rect area = rect.ScreenRect();
+    ASSERT_GT(area.Width(), 0.0f);
+    // Straight ahead and up: it shows in the panel's middle.
+    const Vector3 behindPanel{0.0f, 1.9f, 5.0f};
+    const ScreenMarker::Placement raw =
+        ScreenMarker::Place(camera.ProjectionMatrix(1280.0f / 720.0f) * camera.ViewMatrix(),
+                            behindPanel, Screen(), kMargin);
+    ASSERT_TRUE(area.Contains(raw.position));
+    const auto kept = At(behindPanel);
+    // The tip just below the panel; the arrow and its head reach down from it.
+    EXPECT_LT(kept.position.y, area.min.y);
+    EXPECT_GT(kept.position.y, area.min.y - marker.size);
+    EXPECT_NEAR(kept.position.x, raw.position.x, 0.5f);
+    EXPECT_EQ(kept.direction, Vector2(0.0f, 1.0f));
+    // Clear of the panel: untouched.
+    const auto clear = At({0.0f, 0.0f, 5.0f});
+    EXPECT_NEAR(clear.position.y, 360.0f, 0.5f);
+    EXPECT_EQ(clear.direction, Vector2(0.0f, -1.0f));
+    panel.SetActive(false);
+    EXPECT_NEAR(At(behindPanel).position.y, raw.position.y, 0.5f);
+}
+
+// Marks draw over the HUD's canvases and under an ad's overlay, whatever order they came in.
+TEST(ScreenMarkerDrawOrder, MarksDrawOverTheHudAndUnderTheAdOverlay) {
+    Scene scene;
+    auto canvas = [&](Canvas::RenderMode mode, int order) {
+        return &scene.CreateObject("Canvas").AddComponent<Canvas>(mode, order);
+    };
+    Canvas* world = canvas(Canvas::RenderMode::WorldSpace, 500);
+    Canvas* hud = canvas(Canvas::RenderMode::ScreenSpace, 0);
+    Canvas* ad = canvas(Canvas::RenderMode::ScreenSpace, 100);
+    Canvas* settings = canvas(Canvas::RenderMode::ScreenSpace, ScreenMarker::kSortOrder);
+    EXPECT_EQ(UISystem::FirstCanvasOverMarkers({world, hud, settings, ad}), 3u);
+    EXPECT_EQ(UISystem::FirstCanvasOverMarkers({world, hud}), 2u);
+    EXPECT_EQ(UISystem::FirstCanvasOverMarkers({ad}), 0u);
 }
 
 TEST(ScreenMarkerNoCamera, HasNoPlaceWithoutACamera) {
