@@ -2,14 +2,13 @@
 // the file's write lock across customers' takes and stockings. What the game showed is what the
 // next run finds; a game killed meanwhile loses only the actions still waiting.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "store/StoreModelFixture.h"
+#include "support/KilledChild.h"
 #include "support/SaveFile.h"
 
 namespace aisle {
@@ -85,32 +84,17 @@ TEST_F(SaveQueueTest, TakesAndStockingsWhileAnotherProgramHoldsTheFileComeBackAs
 // theirs, and stocks on from there without a gap.
 TEST_F(SaveQueueTest, AKillWhileActionsWaitLosesOnlyTheWaitingActions) {
     OnDisk();
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(ready[0]);
+    std::optional<testing::SaveFileWriteLock> other;  // the child's, held till the kill
+    const std::optional<char> answer = testing::RunThenKill([&] {
         Log::SetTerminalEnabled(false);
         Start();
         CarryNewBox(*productA);
         Stock(Place(1, 0), 2);
-        testing::SaveFileWriteLock other(File());
+        other.emplace(File());
         Stock(Place(1, 0), 2);
         Frame();
-        const char done = other.Held() ? static_cast<char>('0' + save->QueuedActions()) : 'n';
-        if (::write(ready[1], &done, 1) != 1) {
-            ::_exit(4);
-        }
-        ::pause();
-        ::_exit(0);
-    }
-    ::close(ready[1]);
-    char answer = 0;
-    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
-    ::close(ready[0]);
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
+        return other->Held() ? static_cast<char>('0' + save->QueuedActions()) : 'n';
+    });
     ASSERT_EQ(answer, '2');  // the two stockings wait
 
     Start();
