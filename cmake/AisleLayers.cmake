@@ -1,37 +1,46 @@
 # The layers of the game and its engine, each a folder under src/ and a static library, with the
 # folders it may include declared once. The build checks every folder's includes against them
 # (CheckIncludes.cmake) before it compiles, so an include that crosses a layer the wrong way stops
-# the build with the file and the folder it named.
+# the build with the file and the folder it named. Each folder also names the libraries whose
+# headers it may include; a header of any other library stops the build the same way.
 
 set(AISLE_SOURCE_ROOT "${CMAKE_SOURCE_DIR}/src")
+include(${CMAKE_CURRENT_LIST_DIR}/AisleLibraries.cmake)
 
-# The headers of the libraries under the engine: only platform/ may include them.
-set(AISLE_ENGINE_HEADERS
-    "^(SDL|SDL2/|GL/|epoxy/|imgui|backends/imgui|stb/|fontconfig/|fribidi|harfbuzz/|hb|unicode/|AL/|Bullet|bt|LinearMath/|Recast|Detour|recastnavigation/|sqlite3|curl/)")
+# The libraries under the engine, whose headers only platform/ includes: every one but the common
+# vocabulary. The game's folders, content and the app are refused these.
+aisle_libraries_refused("" AISLE_ENGINE_HEADERS)
 
 function(aisle_layer_name folder out)
   string(REPLACE "/" "_" name "${folder}")
   set(${out} "aisle_${name}" PARENT_SCOPE)
 endfunction()
 
-# Runs the include check of one folder before `target` compiles.
-function(aisle_check_includes target folder allowed forbidden)
+# Runs the include check of one folder before `target` compiles: it may include the folders
+# `allowed` and no header of the libraries `refused`. The two lists are kept on the folder
+# (AISLE_CHECK_<folder>_ALLOWED, _REFUSED) for the tests of the check.
+function(aisle_check_includes target folder allowed refused)
+  set_property(GLOBAL PROPERTY AISLE_CHECK_${folder}_ALLOWED "${allowed}")
+  set_property(GLOBAL PROPERTY AISLE_CHECK_${folder}_REFUSED "${refused}")
   string(REPLACE ";" "," allowed_arg "${allowed}")
+  string(REPLACE ";" "," refused_arg "${refused}")
   string(REPLACE "/" "_" check "${folder}")
   add_custom_target(layering_${check}
     COMMAND ${CMAKE_COMMAND} -DROOT=${AISLE_SOURCE_ROOT} -DFOLDER=${folder}
-            -DALLOWED=${allowed_arg} -DFORBIDDEN=${forbidden}
+            -DALLOWED=${allowed_arg} -DREFUSED=${refused_arg}
             -P ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake
     COMMENT "Checking the includes of ${folder}/"
     VERBATIM)
   add_dependencies(${target} layering_${check})
 endfunction()
 
-# aisle_engine_layer(<folder> [DEPENDS <folders>...] [PUBLIC <targets>...] [PRIVATE <targets>...])
+# aisle_engine_layer(<folder> [DEPENDS <folders>...] [HEADERS_OF <libraries>...]
+#                    [PUBLIC <targets>...] [PRIVATE <targets>...])
 # An engine folder: a library of its own that may include itself and what it depends on (and what
-# those depend on).
+# those depend on), and the headers of the libraries HEADERS_OF names (AisleLibraries.cmake) and
+# of the common vocabulary. Libraries are not inherited: render's OpenGL is not input's.
 function(aisle_engine_layer folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;HEADERS_OF;PUBLIC;PRIVATE" ${ARGN})
   aisle_layer_name(${folder} target)
   file(GLOB sources CONFIGURE_DEPENDS "${AISLE_SOURCE_ROOT}/${folder}/*.cpp")
   add_library(${target} STATIC ${sources})
@@ -49,5 +58,6 @@ function(aisle_engine_layer folder)
   set_property(GLOBAL APPEND PROPERTY AISLE_ENGINE_FOLDERS ${folder})
   set_property(GLOBAL APPEND PROPERTY AISLE_ENGINE_TARGETS ${target})
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
-  aisle_check_includes(${target} ${folder} "${allowed}" "")
+  aisle_libraries_refused("${ARG_HEADERS_OF}" refused)
+  aisle_check_includes(${target} ${folder} "${allowed}" "${refused}")
 endfunction()
