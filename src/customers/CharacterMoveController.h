@@ -45,6 +45,7 @@ public:
 
 private:
     void FadeToWalk();
+    Vector3 FreeSpotBy(const Vector3& point, Vector3 away) const;
 
     Vector3 destination{0.0f};
     Handle<NavMeshAgent> agent;
