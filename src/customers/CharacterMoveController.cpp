@@ -14,6 +14,8 @@
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/render/DebugDraw.h"
+#include "platform/services/Application.h"
 #include "store/Shelf.h"
 #include "store/Supermarket.h"
 
@@ -67,6 +69,24 @@ void CharacterMoveController::OnUpdate() {
             walker->SetDestination(destination);
         }
     }
+}
+
+void CharacterMoveController::OnLateUpdate() {
+    Scene& scene = GetScene();
+    if (!scene.Service<Application>().IsEditor()) {
+        return;
+    }
+    constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+    constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+    constexpr float kFacingRay = 5.0f;
+    DebugDraw& draw = scene.Service<DebugDraw>();
+    const GameObject& self = Owner();
+    const Vector3 above = self.Position() + kVectorUp;
+    draw.DrawLine(above, destination, kWhite);
+    if (const NavMeshAgent* walker = agent.Get()) {
+        draw.DrawLine(above, above + self.Forward() * walker->CurrentSpeed(), kWhite);
+    }
+    draw.DrawLine(above, above + self.Forward() * kFacingRay, kRed);
 }
 
 void CharacterMoveController::FadeToWalk() {

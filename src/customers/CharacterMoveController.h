@@ -29,6 +29,9 @@ public:
 
     void OnCreated() override;
     void OnUpdate() override;
+    // In the editor: a white line from a metre above the customer to its destination, a white
+    // ray along its facing as long as its walking speed, and a red ray 5 m along its facing.
+    void OnLateUpdate() override;
 
     void GoToStore();
     void WalkToShelf(Shelf& shelf);
