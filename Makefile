@@ -12,7 +12,7 @@ test: build sanitize
 
 # Two hours of game time of trade, headless, in the release build.
 soak: release
-	ctest --preset release -L soak
+	ctest --preset release -L soak --verbose
 
 setup:
 	@./scripts/setup

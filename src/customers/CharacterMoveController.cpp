@@ -12,6 +12,7 @@
 #include "customers/CustomerLinePoint.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/navigation/NavCrowd.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/DebugDraw.h"
@@ -116,37 +117,33 @@ Vector3 CharacterMoveController::FreeSpotBy(const Vector3& point, Vector3 away) 
     away.y = 0.0f;
     away = glm::dot(away, away) > 1e-6f ? glm::normalize(away) : kVectorForward;
     const Vector3 along = glm::cross(kVectorUp, away);
-    std::vector<Vector3> others;
-    for (const Customer* other : GetScene().FindAllActive<aisle::Customer>()) {
-        if (&other->Owner() == &Owner()) {
-            continue;
-        }
-        others.push_back(other->Owner().Position());
-        if (const auto* move = other->Owner().GetComponent<CharacterMoveController>()) {
-            others.push_back(move->Destination());
-        }
+    NavMesh* mesh = GetScene().FindService<NavMesh>();
+    if (mesh == nullptr) {
+        return point;
     }
-    const NavMesh* mesh = GetScene().FindService<NavMesh>();
+    // The farthest spot, and a little more.
+    const float reach = (glm::length(kSpots.back()) + 1.0f) * kSpotStep;
+    const std::vector<Vector3> others = mesh->Crowd().PlacesNear(point, reach, agent.Get());
     for (const Vector2& step : kSpots) {
-        Vector3 spot = point + (along * step.x + away * step.y) * kSpotStep;
-        if (step != Vector2(0.0f) && mesh != nullptr) {
-            const std::optional<Vector3> ground = mesh->SamplePosition(spot, 0.1f);
-            // Walked to from the point in a straight line: a spot round a shelf's corner or
-            // behind a wall is no place to stand by it.
-            if (!ground || FlatDistance(*ground, spot) > 0.05f) {
-                continue;
-            }
-            const NavMeshPath path = mesh->FindPath(point, *ground);
-            if (path.status != NavMeshPath::Status::Complete ||
-                path.Length() > FlatDistance(point, *ground) + 0.05f) {
-                continue;
-            }
-            spot = *ground;
-        }
-        if (std::none_of(others.begin(), others.end(), [&](const Vector3& taken) {
+        const Vector3 spot = point + (along * step.x + away * step.y) * kSpotStep;
+        if (std::any_of(others.begin(), others.end(), [&](const Vector3& taken) {
                 return FlatDistance(taken, spot) < kSpotTaken;
             })) {
+            continue;
+        }
+        if (step == Vector2(0.0f)) {
             return spot;
+        }
+        // Walked to from the point in a straight line: a spot round a shelf's corner or behind a
+        // wall is no place to stand by it.
+        const std::optional<Vector3> ground = mesh->SamplePosition(spot, 0.1f);
+        if (!ground || FlatDistance(*ground, spot) > 0.05f) {
+            continue;
+        }
+        const NavMeshPath path = mesh->FindPath(point, *ground);
+        if (path.status == NavMeshPath::Status::Complete &&
+            path.Length() <= FlatDistance(point, *ground) + 0.05f) {
+            return *ground;
         }
     }
     return point;

@@ -193,6 +193,25 @@ std::unordered_set<const GameObject*> NavCrowd::WalkerObjects() const {
     return objects;
 }
 
+std::vector<Vector3> NavCrowd::PlacesNear(const Vector3& point, float reach,
+                                          const NavMeshAgent* except) const {
+    std::vector<Vector3> places;
+    for (const Handle<NavMeshAgent>& member : members) {
+        const NavMeshAgent* agent = member.Get();
+        if (agent == except) {
+            continue;
+        }
+        const Vector3 at = agent->Owner().Position();
+        if (Flat(at, point) <= reach) {
+            places.push_back(at);
+        }
+        if (agent->hasDestination && Flat(agent->destination, point) <= reach) {
+            places.push_back(agent->destination);
+        }
+    }
+    return places;
+}
+
 bool NavCrowd::Holds(const NavMeshAgent& agent) const {
     return agent.memberSlot >= 0 && static_cast<std::size_t>(agent.memberSlot) < members.size() &&
            members[static_cast<std::size_t>(agent.memberSlot)] == &agent;
