@@ -18,7 +18,7 @@ test: build sanitize fuzz-build
 
 # Two hours of game time of trade, headless, in the release build.
 soak: release
-	ctest --preset release -L soak
+	ctest --preset release -L soak --verbose
 
 setup:
 	@./scripts/setup

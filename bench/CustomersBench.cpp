@@ -2,6 +2,10 @@
 // navigation mesh, taking products from stocked shelves and queuing at the register. The store
 // is the shipped one with two dozen more shelving units out on the lot; the customers come from
 // the store's own spawner and templates, and whoever leaves is replaced between measurements.
+//
+// CustomersBurst/N: one headless frame of the shipped store while N test customers, brought at
+// once through the spawner, walk in, choose their shelves and their spots and claim queue places;
+// every ten seconds of game time they are sent away and N more come.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -76,5 +80,36 @@ void Customers(benchmark::State& state) {
         static_cast<double>(scene.FindAllActive<aisle::Customer>().size());
 }
 BENCHMARK(Customers)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void Burst(aisle::Scene& scene, int count) {
+    for (aisle::Customer* customer : scene.FindAllActive<aisle::Customer>()) {
+        scene.Destroy(customer->Owner());
+    }
+    aisle::CustomerSpawner* spawner = aisle::Supermarket::Instance()->CustomerSpawner();
+    for (int i = 0; i < count; ++i) {
+        spawner->SpawnTestCustomer();
+    }
+}
+
+void CustomersBurst(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    BenchStore store(BenchStore::Data::Shipped);
+    aisle::Scene& scene = store.GetScene();
+    store.Frame();
+    Restock();
+    Burst(scene, count);
+    int frames = 0;
+    for (auto _ : state) {
+        store.Frame();
+        if (++frames % 600 == 0) {
+            state.PauseTiming();
+            Restock();
+            Burst(scene, count);
+            store.Frame();  // the last ones go
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(CustomersBurst)->Arg(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,9 +27,9 @@ public:
     // from the entrance, clear of the aisle that comes round the counter's end.
     static constexpr std::array<Vector3, 4> kQueue{{
         {-2.5f, 0.0f, -6.5f},
-        {-3.3f, 0.0f, -6.6f},
-        {-4.1f, 0.0f, -6.6f},
-        {-4.9f, 0.0f, -6.6f},
+        {-3.3f, 0.0f, -7.1f},
+        {-4.1f, 0.0f, -7.1f},
+        {-4.9f, 0.0f, -7.1f},
     }};
 
     struct Placed {

@@ -29,6 +29,9 @@ public:
 
     void OnCreated() override;
     void OnUpdate() override;
+    // In the editor: a white line from a metre above the customer to its destination, a white
+    // ray along its facing as long as its walking speed, and a red ray 5 m along its facing.
+    void OnLateUpdate() override;
 
     void GoToStore();
     void WalkToShelf(Shelf& shelf);
@@ -45,6 +48,7 @@ public:
 
 private:
     void FadeToWalk();
+    Vector3 FreeSpotBy(const Vector3& point, Vector3 away) const;
 
     Vector3 destination{0.0f};
     Handle<NavMeshAgent> agent;

@@ -10,6 +10,8 @@ class Customer;
 // One standing place of the checkout queue; its position is where the customer stands.
 class CustomerLinePoint : public Component {
 public:
+    static constexpr float kSphereRadius = 0.1f;
+
     int ID() const { return id; }
     void SetID(int value) { id = value; }
     bool IsOccupied() const { return isOccupied; }
@@ -20,7 +22,7 @@ public:
     void Free() { isOccupied = false; }
 
     // Drawn in the editor as a small sphere: red while taken, green while free.
-    void OnOverlay() override;
+    void OnLateUpdate() override;
 
 private:
     int id = 0;

@@ -51,6 +51,7 @@
 #include "store/Product.h"
 #include "store/Shelf.h"
 #include "store/Supermarket.h"
+#include "support/StandInCashier.h"
 #include "ui/GamePanel.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
@@ -96,14 +97,7 @@ protected:
 
     // Where a point of the world shows in the headless screen through the camera.
     Vector2 ScreenPointOf(const Camera& camera, const Vector3& world) const {
-        const Screen& screen = scene->Service<Screen>();
-        const GameObject& eye = camera.Owner();
-        const Vector3 local = glm::inverse(eye.Rotation()) * (world - eye.Position());
-        const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
-        const float width = static_cast<float>(screen.Width());
-        const float height = static_cast<float>(screen.Height());
-        return {(local.x / local.z / (tanHalf * width / height) + 1.0f) * 0.5f * width,
-                (local.y / local.z / tanHalf + 1.0f) * 0.5f * height};
+        return testing::ScreenPointOf(*scene, camera, world);
     }
     bool OnScreen(const Vector2& pixel) const {
         const Screen& screen = scene->Service<Screen>();

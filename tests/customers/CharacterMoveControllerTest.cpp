@@ -3,6 +3,8 @@
 #include <set>
 
 #include "customers/CustomerFixture.h"
+#include "platform/render/DebugDraw.h"
+#include "platform/services/Application.h"
 
 namespace aisle {
 namespace {
@@ -155,6 +157,41 @@ TEST_F(CharacterMoveControllerTest, AWalkToAShelfSetsTheShelfAndPointBeforeAskin
     EXPECT_EQ(probe->animationAtExit, "Walk");
     Frame();
     EXPECT_TRUE(In(customer, walkToGetProduct.get()));
+}
+
+// In the editor a walking customer draws, from a metre above it, a white line to its destination,
+// a white ray along its facing as long as its speed and a red ray of 5 m along its facing; in
+// play nothing.
+TEST_F(CharacterMoveControllerTest, TheEditorDrawsTheWayToTheDestinationAndTheFacing) {
+    Open();
+    GameObject& customer = ToQueue(spawnPositions[0]);
+    RunFor(1.0f);
+    const DebugDraw& draw = scene->Service<DebugDraw>();
+    EXPECT_TRUE(draw.Lines().empty());
+    scene->Service<Application>().SetEditor(true);
+    Frame();
+    const Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    const Color red{1.0f, 0.0f, 0.0f, 1.0f};
+    ASSERT_EQ(draw.Lines().size(), 3u);
+    const float speed = AgentOf(customer).CurrentSpeed();
+    ASSERT_GT(speed, 0.5f) << "walking";
+    // Drawn before the crowd's step of the frame moved it on.
+    const DebugDraw::Line& way = draw.Lines()[0];
+    const Vector3 above = way.from;
+    EXPECT_LE(glm::distance(above - Vector3{0.0f, 1.0f, 0.0f}, customer.Position()),
+              speed / 60.0f + 1e-3f);
+    EXPECT_EQ(way.to, LinePosition(0));
+    EXPECT_EQ(way.color, white);
+    const DebugDraw::Line& pace = draw.Lines()[1];
+    EXPECT_EQ(pace.from, above);
+    EXPECT_NEAR(glm::distance(pace.to, above), speed, 1e-4f);
+    EXPECT_GT(glm::dot(glm::normalize(pace.to - above), customer.Forward()), 0.9999f);
+    EXPECT_EQ(pace.color, white);
+    const DebugDraw::Line& facing = draw.Lines()[2];
+    EXPECT_EQ(facing.from, above);
+    EXPECT_NEAR(glm::distance(facing.to, above), 5.0f, 1e-4f);
+    EXPECT_GT(glm::dot(glm::normalize(facing.to - above), customer.Forward()), 0.9999f);
+    EXPECT_EQ(facing.color, red);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "customers/CustomerFixture.h"
+#include "platform/render/DebugDraw.h"
+#include "platform/services/Application.h"
 
 namespace aisle {
 namespace {
@@ -155,6 +157,27 @@ TEST_F(CustomersLineTest, APlaceWhoseCustomerIsGoneIsFreedAndTheQueueClosesUp) {
     ASSERT_TRUE(RunUntil([&] { return cash->Customer() == &CustomerOf(c); }, 10.0f));
     GameObject& d = ToQueue(spawnPositions[1]);
     EXPECT_EQ(PlaceOf(d), 1);
+}
+
+// In the editor each place is a sphere of 0.1 m at its position, red while taken and green while
+// free; in play nothing is drawn.
+TEST_F(CustomersLineTest, TheEditorDrawsEachPlaceRedWhileTakenAndGreenWhileFree) {
+    Open();
+    ToQueue(spawnPositions[0]);
+    Frame();
+    const DebugDraw& draw = scene->Service<DebugDraw>();
+    EXPECT_TRUE(draw.Spheres().empty());
+    scene->Service<Application>().SetEditor(true);
+    Frame();
+    const Color red{1.0f, 0.0f, 0.0f, 1.0f};
+    const Color green{0.0f, 1.0f, 0.0f, 1.0f};
+    ASSERT_EQ(draw.Spheres().size(), linePoints.size());
+    for (std::size_t i = 0; i < linePoints.size(); ++i) {
+        const DebugDraw::Sphere& sphere = draw.Spheres()[i];
+        EXPECT_EQ(sphere.center, LinePosition(static_cast<int>(i))) << i;
+        EXPECT_FLOAT_EQ(sphere.radius, 0.1f);
+        EXPECT_EQ(sphere.color, i == 0 ? red : green) << i;
+    }
 }
 
 }  // namespace

@@ -1,26 +1,26 @@
-// Two hours of trade, headless: customers come on the store's own timer, a stand-in stocker keeps
-// every shelf place full through the stocking the player does, and a stand-in cashier serves
-// every customer with exact change through what the register's taps and clicks reach. At the end
-// no customer was ever stuck, the money is the start plus the sales to the cent, and the scene
-// holds as many objects as when the trade began.
+// Two hours of trade, headless: customers come on the store's own timer and in bursts of test
+// customers through the spawner, a stand-in stocker keeps every shelf place full through the
+// stocking the player does, and a stand-in cashier serves every customer with exact change the
+// way a player does, behind the register and clicking through its camera, with a break now and
+// then. Everything is checked from outside the till: the money against the catalogue prices of
+// what the customers laid on the belt, the walks and overlaps against the customers' positions
+// and states, and the stuck rule against the log. It prints its figures and fails on a walk
+// over a minute, two customers inside each other for over 2 s, any customer sent out by the
+// stuck rule, money off by a cent or objects left over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 
-#include "checkout/CashMachine.h"
-#include "checkout/ChangeMoneyButton.h"
-#include "checkout/ChangeMoneySO.h"
-#include "checkout/ChangeUI.h"
 #include "content/AssetKinds.h"
 #include "content/StoreScene.h"
 #include "content/Templates.h"
 #include "customers/Customer.h"
-#include "customers/CustomerPickMoneyTrigger.h"
 #include "customers/CustomerSpawner.h"
 #include "localization/LocalizationManager.h"
 #include "platform/core/AssetRegistry.h"
@@ -31,19 +31,17 @@
 #include "platform/input/Input.h"
 #include "platform/services/SaveStore.h"
 #include "platform/services/TextResources.h"
-#include "platform/ui/UIButtonControl.h"
 #include "player/Player.h"
 #include "player/PlayerObjectHolder.h"
 #include "store/Box.h"
-#include "store/Product.h"
 #include "store/ProductDatabase.h"
 #include "store/ProductSO.h"
 #include "store/Shelf.h"
 #include "store/ShelfPlace.h"
 #include "store/ShelfProductGroup.h"
 #include "store/Supermarket.h"
-#include "ui/GamePanel.h"
-#include "ui/UIManager.h"
+#include "support/CustomerWatch.h"
+#include "support/StandInCashier.h"
 
 namespace aisle {
 namespace {
@@ -55,12 +53,15 @@ double TradeSeconds() {
     return minutes != nullptr ? std::atof(minutes) * 60.0 : 2.0 * 60.0 * 60.0;
 }
 constexpr double kRestockEverySeconds = 20.0;
-// Longer than any visit can take while the cashier serves at once.
-constexpr double kStuckSeconds = 15.0 * 60.0;
-
-long Cents(float dollars) {
-    return std::lround(static_cast<double>(dollars) * 100.0);
-}
+// A burst of test customers half a second apart, as pressing C a few times brings, the first a
+// minute into the trade so a short run has one too.
+constexpr double kFirstBurstSeconds = 60.0;
+constexpr double kBurstEverySeconds = 10.0 * 60.0;
+constexpr int kBurstCustomers = 12;
+constexpr double kBurstGapSeconds = 0.5;
+// The limits a visit is held to.
+constexpr double kLongestWalkSeconds = 60.0;
+constexpr double kLongestOverlapSeconds = 2.0;
 
 // The store's own objects: customers come and go, and the trade starts with one already in.
 std::size_t CountObjects(const GameObject& object) {
@@ -79,11 +80,14 @@ std::size_t CountObjects(const GameObject& object) {
 class CountingSink : public LogSink {
 public:
     void Write(LogLevel level, std::string_view text) override {
-        if (level == LogLevel::Error || text.find("is sent out") != std::string_view::npos) {
+        const bool sentOut = text.find("is sent out") != std::string_view::npos;
+        if (level == LogLevel::Error || sentOut) {
             lines.emplace_back(text);
         }
+        stuck += sentOut ? 1 : 0;
     }
     std::vector<std::string> lines;
+    int stuck = 0;
 };
 
 class SoakRun : public ::testing::Test {
@@ -95,11 +99,12 @@ protected:
     std::shared_ptr<CountingSink> sink = std::make_shared<CountingSink>();
     std::unique_ptr<Scene> scene;
 
-    // Sales seen by the cashier, in whole cents.
-    long salesCents = 0;
-    long sales = 0;
-    std::map<const Customer*, double> arrived;  // game time each customer came
-    double longestVisit = 0.0;
+    std::unique_ptr<testing::StandInCashier> cashier;
+    std::unique_ptr<testing::CustomerWatch> watch;
+    double nextBurst = 0.0;
+    int burstLeft = 0;
+    double nextInBurst = 0.0;
+    int bursts = 0;
 
     void SetUp() override {
         Log::SetTerminalEnabled(false);
@@ -117,8 +122,14 @@ protected:
         scene->SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
         LocalizationManager::Bind(*scene);
         StoreScene::Build(*scene);
+        cashier = std::make_unique<testing::StandInCashier>(
+            *scene, *input,
+            testing::StandInCashier::Settings{.salesBeforeBreak = 7, .breakSeconds = 15.0});
+        watch = std::make_unique<testing::CustomerWatch>(*scene);
     }
     void TearDown() override {
+        watch.reset();
+        cashier.reset();
         scene.reset();
         Log::RemoveSink(sink);
         Log::SetTerminalEnabled(true);
@@ -128,6 +139,29 @@ protected:
     void Frame() {
         input->BeginFrame();
         scene->RunFrame(kFrame);
+    }
+    // A frame of trade: the cashier's input, the frame, and a look at the customers.
+    void TradeFrame() {
+        input->BeginFrame();
+        cashier->Act();
+        scene->RunFrame(kFrame);
+        watch->Look();
+    }
+
+    // Test customers through the spawner, half a second apart, now and then.
+    void Bursts() {
+        CustomerSpawner* spawner = Supermarket::Instance()->CustomerSpawner();
+        if (Now() >= nextBurst) {
+            burstLeft = kBurstCustomers;
+            nextInBurst = Now();
+            nextBurst = Now() + kBurstEverySeconds;
+            ++bursts;
+        }
+        if (burstLeft > 0 && Now() >= nextInBurst) {
+            spawner->SpawnTestCustomer();
+            --burstLeft;
+            nextInBurst = Now() + kBurstGapSeconds;
+        }
     }
 
     std::size_t ObjectsInScene() const {
@@ -175,65 +209,9 @@ protected:
             }
         }
     }
-
-    // One step of the cashier a frame, as a player at the register taps: a product on the belt,
-    // the money held out, one denomination of the change, the confirm button.
-    void Serve() {
-        CashMachine* machine = Supermarket::Instance()->CashMachine();
-        for (Product* product : scene->FindAllActive<Product>()) {
-            if (product->IsOnline()) {
-                product->Interact();
-                return;
-            }
-        }
-        for (CustomerPickMoneyTrigger* money : scene->FindAllActive<CustomerPickMoneyTrigger>()) {
-            money->Interact();
-            return;
-        }
-        if (machine->ReceivedMoney() <= 0.0f) {
-            return;
-        }
-        ChangeUI* panel = UIManager::Instance()->GamePanel()->ChangeUI.Get();
-        const long due = Cents(machine->Change());
-        const long given = Cents(machine->GivingChange());
-        if (given < due) {
-            const ChangeMoneyButton* best = nullptr;
-            for (const Handle<ChangeMoneyButton>& button : panel->ChangeMoneyButtons()) {
-                const long value = Cents(button->Denomination()->moneyAmount);
-                if (value <= due - given &&
-                    (best == nullptr || value > Cents(best->Denomination()->moneyAmount))) {
-                    best = button.Get();
-                }
-            }
-            ASSERT_NE(best, nullptr) << "no denomination fits " << (due - given) << " cents";
-            const_cast<ChangeMoneyButton*>(best)->Tap();
-            return;
-        }
-        const long total = Cents(machine->TotalPrice());
-        const int booked = machine->ClientNum();
-        ASSERT_TRUE(panel->ConfirmButton()->Click());
-        ASSERT_EQ(machine->ClientNum(), booked + 1)
-            << "the exact change was refused: change " << machine->Change() << ", given "
-            << machine->GivingChange() << ", received " << machine->ReceivedMoney() << ", total "
-            << machine->TotalPrice() << ", on the belt " << machine->ProductsOnLineCount();
-        salesCents += total;
-        ++sales;
-    }
-
-    void WatchCustomers() {
-        std::vector<const Customer*> present;
-        for (const Customer* customer : scene->FindAllActive<Customer>()) {
-            present.push_back(customer);
-            arrived.try_emplace(customer, Now());
-            longestVisit = std::max(longestVisit, Now() - arrived[customer]);
-        }
-        std::erase_if(arrived, [&](const auto& entry) {
-            return std::find(present.begin(), present.end(), entry.first) == present.end();
-        });
-    }
 };
 
-TEST_F(SoakRun, TwoHoursOfTradeLeaveNoCustomerStuckAndTheMoneyToTheCent) {
+TEST_F(SoakRun, TwoHoursOfTradeKeepTheQueueMovingAndTheMoneyToTheCent) {
     Frame();
     Restock();
     const std::size_t objectsAtStart = ObjectsInScene();
@@ -241,11 +219,11 @@ TEST_F(SoakRun, TwoHoursOfTradeLeaveNoCustomerStuckAndTheMoneyToTheCent) {
     const long moneyAtStart = static_cast<long>(Supermarket::Instance()->Money());
     const double begun = Now();
     double nextRestock = begun + kRestockEverySeconds;
+    nextBurst = begun + kFirstBurstSeconds;
     const double trade = TradeSeconds();
     while (Now() - begun < trade) {
-        Frame();
-        Serve();
-        WatchCustomers();
+        Bursts();
+        TradeFrame();
         if (Now() >= nextRestock) {
             Restock();
             nextRestock = Now() + kRestockEverySeconds;
@@ -255,19 +233,39 @@ TEST_F(SoakRun, TwoHoursOfTradeLeaveNoCustomerStuckAndTheMoneyToTheCent) {
     // Closing time: no one new comes, everyone inside is served and walks out.
     Supermarket::Instance()->CustomerSpawner()->Deactivate();
     for (int frame = 0; frame < 60 * 60 * 5 && !scene->FindAllActive<Customer>().empty(); ++frame) {
-        Frame();
-        Serve();
-        WatchCustomers();
+        TradeFrame();
+        ASSERT_FALSE(HasFatalFailure());
     }
     for (int frame = 0; frame < 120; ++frame) {
-        Frame();  // the last products reach the bag
+        TradeFrame();  // the last products reach the bag
     }
     Restock();
 
-    EXPECT_GT(static_cast<double>(sales), trade / 60.0);  // more than one sale a minute
+    const long money = static_cast<long>(Supermarket::Instance()->Money());
+    const long expected = moneyAtStart + cashier->ExpectedCents();
+    std::printf(
+        "Soak: %.0f min of trade, %d sales, %d bursts of %d, %d breaks of the cashier\n"
+        "Soak: longest walk %.1f s (limit %.0f; in to the store %.1f, to a shelf %.1f, to the "
+        "queue "
+        "%.1f, out %.1f), longest overlap %.1f s (limit %.0f), sent out as stuck %d\n"
+        "Soak: products thrown away unpaid %zu\n"
+        "Soak: money %ld cents, expected from the catalogue %ld (off by %ld)\n"
+        "Soak: objects %zu, at the start %zu\n",
+        trade / 60.0, cashier->Sales(), bursts, kBurstCustomers, cashier->Breaks(),
+        watch->LongestWalk(), kLongestWalkSeconds,
+        watch->LongestWalk(CharacterStateType::Go_To_Store),
+        watch->LongestWalk(CharacterStateType::Walk_To_Get_Product),
+        watch->LongestWalk(CharacterStateType::Walk_To_Cash),
+        watch->LongestWalk(CharacterStateType::Go_Out_Store), watch->LongestOverlap(),
+        kLongestOverlapSeconds, sink->stuck, watch->ThrownAway(), money, expected, money - expected,
+        ObjectsInScene(), objectsAtStart);
+
+    EXPECT_GT(static_cast<double>(cashier->Sales()), trade / 60.0);  // more than one a minute
     EXPECT_TRUE(scene->FindAllActive<Customer>().empty());
-    EXPECT_LT(longestVisit, kStuckSeconds);
-    EXPECT_EQ(static_cast<long>(Supermarket::Instance()->Money()), moneyAtStart + salesCents);
+    EXPECT_LE(watch->LongestWalk(), kLongestWalkSeconds);
+    EXPECT_LE(watch->LongestOverlap(), kLongestOverlapSeconds);
+    EXPECT_EQ(sink->stuck, 0);
+    EXPECT_EQ(money, expected);
     EXPECT_EQ(ObjectsInScene(), objectsAtStart);
     EXPECT_TRUE(sink->lines.empty())
         << sink->lines.size()

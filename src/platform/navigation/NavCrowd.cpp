@@ -59,12 +59,11 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent::Settings& settings, float speed,
     params.separationWeight = 2.0f;
     // No separation: it pushes a walker away from anyone standing within the query range, so
     // one sent to a place beside somebody standing still (the next place in a queue) hovers off
-    // it for good. Avoidance keeps walkers from walking into each other, but not on the last
-    // stretch, where it would brake a walker short of a place close behind someone standing.
+    // it for good. No avoidance either: among a crowd standing by a shelf it found no way out and
+    // slowed a walker to a crawl for a minute and more, and it braked walkers short of a queue
+    // place close behind someone standing. Walkers keep apart by pushing each other instead, and
+    // slide round those standing.
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    if (!arriving) {
-        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-    }
     params.obstacleAvoidanceType = 0;
     params.queryFilterType = 0;
     params.userData = nullptr;
@@ -118,14 +117,6 @@ void NavCrowd::Attach(dtNavMesh& mesh) {
         Log::Error("The crowd of {} agents could not be made on the navigation mesh", maxAgents);
         return;
     }
-    // Medium quality avoidance: a thousand walkers stay affordable.
-    dtObstacleAvoidanceParams avoidance;
-    std::memcpy(&avoidance, crowd->getObstacleAvoidanceParams(0), sizeof(avoidance));
-    avoidance.velBias = 0.5f;
-    avoidance.adaptiveDivs = 5;
-    avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 2;
-    crowd->setObstacleAvoidanceParams(0, &avoidance);
     for (const Handle<NavMeshAgent>& member : members) {
         Place(*member.Get(), member->Owner().Position(), false);
     }
@@ -165,8 +156,12 @@ void NavCrowd::Update(float seconds) {
         if (agent.crowdIndex < 0) {
             continue;
         }
-        const bool arriving = agent.hasDestination && !agent.stopped &&
-                              DistanceToEnd(*crowd->getAgent(agent.crowdIndex)) < kArrivingDistance;
+        // A stopped agent (a customer at its queue place) holds its ground as an arriving one
+        // does: walkers passing a queue would otherwise shove those in it off their places, until
+        // the queue stood across the way to its own first place.
+        const bool arriving =
+            agent.stopped || (agent.HasPath() && DistanceToEnd(*crowd->getAgent(agent.crowdIndex)) <
+                                                     kArrivingDistance);
         if (arriving != agent.arriving) {
             agent.arriving = arriving;
             ApplyParams(agent);
@@ -196,6 +191,25 @@ std::unordered_set<const GameObject*> NavCrowd::WalkerObjects() const {
         objects.insert(&member->Owner());
     }
     return objects;
+}
+
+std::vector<Vector3> NavCrowd::PlacesNear(const Vector3& point, float reach,
+                                          const NavMeshAgent* except) const {
+    std::vector<Vector3> places;
+    for (const Handle<NavMeshAgent>& member : members) {
+        const NavMeshAgent* agent = member.Get();
+        if (agent == except) {
+            continue;
+        }
+        const Vector3 at = agent->Owner().Position();
+        if (Flat(at, point) <= reach) {
+            places.push_back(at);
+        }
+        if (agent->hasDestination && Flat(agent->destination, point) <= reach) {
+            places.push_back(agent->destination);
+        }
+    }
+    return places;
 }
 
 bool NavCrowd::Holds(const NavMeshAgent& agent) const {

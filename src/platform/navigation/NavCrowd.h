@@ -33,6 +33,10 @@ public:
     int AgentCount() const { return walking; }
     // Active agents, also those waiting for ground to stand on.
     std::size_t MemberCount() const { return members.size(); }
+    // Where the active agents but `except` stand and walk to (their destinations), of those
+    // within `reach` of the point on the floor: the places they have.
+    std::vector<Vector3> PlacesNear(const Vector3& point, float reach,
+                                    const NavMeshAgent* except) const;
 
 private:
     friend class NavMesh;

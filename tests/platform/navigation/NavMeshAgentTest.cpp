@@ -212,9 +212,10 @@ TEST_F(NavMeshAgentTest, AgentsDestroyedOnTheWayLeaveTheCrowd) {
     EXPECT_EQ(crowd.AgentCount(), 1);
 }
 
-// Two sent to one point (two customers leaving by one exit) both get there: pushing each other
+// Two sent to one point (two customers leaving by one exit) both get there, side by side rather
+// than inside each other: the one there first makes way for the one arriving. Pushing each other
 // round it, neither would ever come close enough to count as arrived.
-TEST_F(NavMeshAgentTest, TwoAgentsSentToOneSpotBothReachIt) {
+TEST_F(NavMeshAgentTest, TwoAgentsSentToOneSpotBothReachItSideBySide) {
     GameObject& first = AddWalker(scene, "first", {-6.0f, 0.0f, -6.0f}, {.stoppingDistance = 0.1f});
     GameObject& second =
         AddWalker(scene, "second", {-6.0f, 0.0f, 6.0f}, {.stoppingDistance = 0.1f});
@@ -223,8 +224,11 @@ TEST_F(NavMeshAgentTest, TwoAgentsSentToOneSpotBothReachIt) {
     second.GetComponent<NavMeshAgent>()->SetDestination(spot);
     RunUntil(
         scene, [] { return false; }, 60 * 8);
-    EXPECT_LE(Flat(first.Position(), spot), 0.2f);
-    EXPECT_LE(Flat(second.Position(), spot), 0.2f);
+    EXPECT_LE(Flat(first.Position(), spot), 0.4f);
+    EXPECT_LE(Flat(second.Position(), spot), 0.4f);
+    EXPECT_GE(Flat(first.Position(), second.Position()), 0.5f);
+    EXPECT_FALSE(first.GetComponent<NavMeshAgent>()->HasPath());
+    EXPECT_FALSE(second.GetComponent<NavMeshAgent>()->HasPath());
 }
 
 // A queue: each walker sent to its own place 0.8 m behind the one before, where that one already
