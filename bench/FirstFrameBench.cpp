@@ -72,7 +72,10 @@ double PeakResidentMegabytes(pid_t pid) {
     return 0.0;
 }
 
-// One run of the game, with folders of its own for settings and saves; it inherits DISPLAY.
+// One run of the game, with folders of its own for settings, saves and the driver's shader cache;
+// it inherits DISPLAY. An empty shader cache makes every run a first start on a fresh machine:
+// with the compiled shaders of an earlier run at hand the software driver holds about 8 MB less
+// and starts in half the time, so figures would otherwise hang on what ran before.
 std::optional<Run> StartGame(const fs::path& game, std::string& error) {
     const fs::path folder =
         fs::temp_directory_path() / ("aisle-first-frame-" + std::to_string(getpid()));
@@ -86,7 +89,9 @@ std::optional<Run> StartGame(const fs::path& game, std::string& error) {
     const auto started = Clock::now();
     const pid_t pid = Spawn(
         {game.string(), "--frames", "20", "--seed", "3", "--save-dir", (folder / "save").string()},
-        fds[1], {"XDG_CONFIG_HOME=" + (folder / "config").string()});
+        fds[1],
+        {"XDG_CONFIG_HOME=" + (folder / "config").string(),
+         "MESA_SHADER_CACHE_DIR=" + (folder / "shader-cache").string()});
     close(fds[1]);
     Run run;
     bool seen = false;
