@@ -1,7 +1,8 @@
 // How long a player waits for the window's first picture, and how much memory a windowed run
 // holds: the real game binary started under a virtual display (one of its own when DISPLAY is
-// unset), read from the line it logs once the first frame is presented, and from the kernel's
-// account of the finished process.
+// unset), read from the line it logs once the first frame is presented, from the kernel's peak
+// resident figure for the process when that line arrives, and from its account of the finished
+// process.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,12 +54,28 @@ pid_t Spawn(const std::vector<std::string>& args, int outFd, const std::vector<s
 }
 
 struct Run {
-    double firstFrameSeconds = 0.0;    // from starting the process to the logged line
-    double selfReportedSeconds = 0.0;  // what the game counts from its own start
-    double peakResidentMegabytes = 0.0;
+    double firstFrameSeconds = 0.0;        // from starting the process to the logged line
+    double selfReportedSeconds = 0.0;      // what the game counts from its own start
+    double firstFramePeakMegabytes = 0.0;  // the most it held up to its first picture
+    double peakResidentMegabytes = 0.0;    // the most it held over the whole run
 };
 
-// One run of the game, with folders of its own for settings and saves; it inherits DISPLAY.
+// The process's peak resident memory so far (VmHWM), in MB; 0 when it cannot be read.
+double PeakResidentMegabytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::atof(line.c_str() + 6) / 1024.0;  // kB
+        }
+    }
+    return 0.0;
+}
+
+// One run of the game, with folders of its own for settings, saves and the driver's shader cache;
+// it inherits DISPLAY. An empty shader cache makes every run a first start on a fresh machine:
+// with the compiled shaders of an earlier run at hand the software driver holds about 8 MB less
+// and starts in half the time, so figures would otherwise hang on what ran before.
 std::optional<Run> StartGame(const fs::path& game, std::string& error) {
     const fs::path folder =
         fs::temp_directory_path() / ("aisle-first-frame-" + std::to_string(getpid()));
@@ -71,7 +89,9 @@ std::optional<Run> StartGame(const fs::path& game, std::string& error) {
     const auto started = Clock::now();
     const pid_t pid = Spawn(
         {game.string(), "--frames", "20", "--seed", "3", "--save-dir", (folder / "save").string()},
-        fds[1], {"XDG_CONFIG_HOME=" + (folder / "config").string()});
+        fds[1],
+        {"XDG_CONFIG_HOME=" + (folder / "config").string(),
+         "MESA_SHADER_CACHE_DIR=" + (folder / "shader-cache").string()});
     close(fds[1]);
     Run run;
     bool seen = false;
@@ -90,6 +110,8 @@ std::optional<Run> StartGame(const fs::path& game, std::string& error) {
                 run.firstFrameSeconds =
                     std::chrono::duration<double>(Clock::now() - started).count();
                 run.selfReportedSeconds = std::atof(line.c_str() + at + 22);
+                // Read while the game goes on: the frames after the first add next to nothing.
+                run.firstFramePeakMegabytes = PeakResidentMegabytes(pid);
             }
         }
     }
@@ -118,7 +140,7 @@ void FirstFrame(benchmark::State& state) {
         state.SkipWithError(problem.c_str());
         return;
     }
-    double firstFrame = 0.0, selfReported = 0.0, peak = 0.0;
+    double firstFrame = 0.0, selfReported = 0.0, firstFramePeak = 0.0, peak = 0.0;
     for (auto _ : state) {
         std::string error;
         const std::optional<Run> run = StartGame(game, error);
@@ -128,11 +150,14 @@ void FirstFrame(benchmark::State& state) {
         }
         firstFrame += run->firstFrameSeconds;
         selfReported += run->selfReportedSeconds;
+        firstFramePeak = std::max(firstFramePeak, run->firstFramePeakMegabytes);
         peak = std::max(peak, run->peakResidentMegabytes);
     }
     const auto runs = static_cast<double>(state.iterations());
     state.counters["first_frame_s"] = firstFrame / runs;
     state.counters["first_frame_in_game_s"] = selfReported / runs;
+    // The highest of the runs, in MB: what the window holds by its first picture, and in all.
+    state.counters["first_frame_peak_rss_MB"] = firstFramePeak;
     state.counters["peak_rss_MB"] = peak;
 }
 BENCHMARK(FirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -50,6 +50,18 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
     return a.dynamic || b.dynamic || ((a.trigger || b.trigger) && (a.moving || b.moving));
 }
 
+// Bullet's pools of contact manifolds and pair algorithms are filled in at once, 4096 of each
+// by default: 4.4 MB of a windowed run's memory. The store touches a few dozen pairs at a time
+// (standing objects never meet in the narrow phase), and past a pool's end Bullet takes each
+// further one from the heap, so a busier store works the same.
+btDefaultCollisionConstructionInfo PhysicsState::PoolSizes() {
+    constexpr int kPooled = 256;
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+    return info;
+}
+
 PhysicsState::PhysicsState() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     // Bullet would otherwise work out the bounding box of every object each step, standing

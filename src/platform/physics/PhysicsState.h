@@ -112,6 +112,8 @@ struct PhysicsState {
     static constexpr int kLayerCount = 32;
 
     PhysicsState();
+    // Pools for the contacts the store has at once, not Bullet's thousands.
+    static btDefaultCollisionConstructionInfo PoolSizes();
     PhysicsState(const PhysicsState&) = delete;
     PhysicsState& operator=(const PhysicsState&) = delete;
 
@@ -121,7 +123,7 @@ struct PhysicsState {
     int MaskOf(int layer) const { return static_cast<int>(layerMasks[layer]); }
 
     // Declared in the order Bullet needs them built; they go in reverse.
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -386,12 +386,12 @@ bool Renderer::Build(std::string& error) {
     if (vertex == 0) {
         return false;
     }
-    bool compiled = true;
-    for (std::size_t lamps = 0; lamps < shadings.size() && compiled; ++lamps) {
-        compiled = BuildShading(vertex, static_cast<int>(lamps), shadings[lamps], error);
-    }
-    glDeleteShader(vertex);
-    if (!compiled) {
+    // The program for no lamps is built now, which shows that the context runs the lit shader;
+    // the others are built the first time a frame has their number of lamps. On the software
+    // renderer each program holds most of a megabyte, and a store lights only a few numbers of
+    // lamps in a run.
+    litVertex = vertex;
+    if (!BuildShading(vertex, 0, shadings[0], error)) {
         return false;
     }
 
@@ -475,6 +475,20 @@ Renderer::~Renderer() {
     for (const Shading& shading : shadings) {
         glDeleteProgram(shading.program);
     }
+    glDeleteShader(litVertex);
+}
+
+const Renderer::Shading* Renderer::ShadingFor(std::size_t lamps) {
+    Shading& shading = shadings[lamps];
+    if (shading.program == 0 && !shading.failed) {
+        std::string error;
+        if (!BuildShading(litVertex, static_cast<int>(lamps), shading, error)) {
+            shading.failed = true;
+            Log::Error("The store is drawn without its lamps while {} of them shine: {}", lamps,
+                       error);
+        }
+    }
+    return shading.failed ? nullptr : &shading;
 }
 
 const Renderer::Shading& Renderer::UseLights(const RenderRegistry* registry, const Camera& camera) {
@@ -514,6 +528,11 @@ const Renderer::Shading& Renderer::UseLights(const RenderRegistry* registry, con
                          [](const Point& a, const Point& b) { return a.distance < b.distance; });
         points.resize(kMaxPointLights);
     }
+    const Shading* lit = ShadingFor(points.size());
+    if (lit == nullptr) {
+        points.clear();
+        lit = &shadings[0];
+    }
     std::vector<Vector3> positions, colors;
     std::vector<float> ranges;
     for (const Point& point : points) {
@@ -522,7 +541,7 @@ const Renderer::Shading& Renderer::UseLights(const RenderRegistry* registry, con
         ranges.push_back(point.range);
     }
     const auto count = static_cast<GLsizei>(points.size());
-    const Shading& shading = shadings[points.size()];
+    const Shading& shading = *lit;
     const Uniforms& uniforms = shading.uniforms;
     glUseProgram(shading.program);
     glUniform3fv(uniforms.sunDirection, 1, &sunDirection.x);

@@ -60,6 +60,7 @@ private:
     struct Shading {
         unsigned int program = 0;
         Uniforms uniforms;
+        bool failed = false;  // the driver refused it; the frame is lit without its lamps
     };
     struct Kind;
     struct Item;
@@ -68,6 +69,8 @@ private:
     Renderer();
     bool Build(std::string& error);
     bool BuildShading(unsigned int vertex, int pointLights, Shading& shading, std::string& error);
+    // The lit program for this many lamps, built at its first use; nullptr when it cannot be.
+    const Shading* ShadingFor(std::size_t lamps);
     // Binds the program for the lights that reach nearest the camera and sets them on it.
     const Shading& UseLights(const RenderRegistry* registry, const Camera& camera);
     void CollectItems(const RenderRegistry* registry, const Vector3& eye,
@@ -81,6 +84,7 @@ private:
 
     std::array<Shading, kMaxPointLights + 1> shadings;  // by the number of point lights
     std::array<Mesh, 5> meshes;                         // by Primitive
+    unsigned int litVertex = 0;       // kept for the lit programs still to be built
     unsigned int instanceBuffer = 0;  // the frame's model matrices, batch after batch
     unsigned int lineProgram = 0;
     int lineViewProjection = -1;

@@ -137,6 +137,7 @@ struct HttpClient::Transfer {
 
 struct HttpClient::Transfers {
     CURLM* multi = nullptr;
+    bool startFailed = false;
     std::vector<std::unique_ptr<Transfer>> list;
 
     void Remove(Transfer& transfer) {
@@ -156,12 +157,20 @@ HttpClient::HttpClient(Settings settings)
     : networkAllowed(settings.networkAllowed),
       timeout(settings.timeout),
       maxReplyBytes(settings.maxReplyBytes),
-      transfers(std::make_unique<Transfers>()) {
-    InitCurlOnce();
-    transfers->multi = curl_multi_init();
-    if (transfers->multi == nullptr) {
-        Log::Error("The web client cannot start; no request will be sent");
+      transfers(std::make_unique<Transfers>()) {}
+
+// The library, TLS and all, starts with the first request rather than with the client: play sends
+// none, and starting it holds 2 MB of a windowed run's memory.
+bool HttpClient::Start() {
+    if (transfers->multi == nullptr && !transfers->startFailed) {
+        InitCurlOnce();
+        transfers->multi = curl_multi_init();
+        if (transfers->multi == nullptr) {
+            transfers->startFailed = true;
+            Log::Error("The web client cannot start; no request will be sent");
+        }
     }
+    return transfers->multi != nullptr;
 }
 
 HttpClient::~HttpClient() {
@@ -200,9 +209,13 @@ std::shared_ptr<const HttpReply> HttpClient::Get(const std::string& url, const H
         reply->Fail("the request header is not a valid header");
         return reply;
     }
+    if (!Start()) {
+        reply->Fail("the web client could not start");
+        return reply;
+    }
     auto transfer = std::make_unique<Transfer>();
     transfer->easy = curl_easy_init();
-    if (transfers->multi == nullptr || transfer->easy == nullptr) {
+    if (transfer->easy == nullptr) {
         reply->Fail("the web client could not start");
         return reply;
     }

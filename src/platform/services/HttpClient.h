@@ -73,6 +73,8 @@ private:
     struct Transfer;
     struct Transfers;
 
+    // Starts the web library at the first request; false, logged once, when it cannot start.
+    bool Start();
     void Complete(Transfer& transfer, int result);
 
     bool networkAllowed;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -222,6 +223,24 @@ TEST(PhysicsWorld, ADynamicBoxFallsOntoTheFloorAndComesToRest) {
     EXPECT_FALSE(body.IsSleeping());
     scene.RunFrame(Clock::kFixedDeltaTime);
     EXPECT_GT(crate.Position().y, 0.27f);
+}
+
+// More boxes down at once than the world keeps contacts pooled for: the last lands and rests
+// where it fell, as the first does.
+TEST(PhysicsWorld, BoxesBeyondTheContactPoolsLandAsTheFirstDo) {
+    Scene scene;
+    AddBlock(scene, "floor", {0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f});
+    constexpr int kSide = 18;  // 324 boxes, each touching the floor
+    std::vector<std::pair<GameObject*, Vector3>> crates;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const Vector3 at{static_cast<float>(i % kSide - kSide / 2), 1.0f,
+                         static_cast<float>(i / kSide - kSide / 2)};
+        crates.emplace_back(&AddCrate(scene, "crate", at, Vector3(0.5f)), at);
+    }
+    RunSeconds(scene, 2.0f);
+    for (const auto& [crate, at] : crates) {
+        ExpectNear(crate->Position(), {at.x, 0.25f, at.z}, 0.02f);
+    }
 }
 
 TEST(PhysicsWorld, ForcesAndGravitySwitches) {
