@@ -21,10 +21,7 @@ inline int ReportCount(Scene& scene, std::string_view event) {
 // How many captured log lines hold the fragment, at the level when one is given.
 inline int LogCount(const ScopedLogCapture& log, std::string_view fragment,
                     std::optional<LogLevel> level = std::nullopt) {
-    const auto& lines = log.Sink().Lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) {
-        return (!level || l.level == *level) && l.text.find(fragment) != std::string::npos;
-    }));
+    return log.Sink().Count(fragment, level);
 }
 
 }  // namespace aisle::testing
