@@ -36,6 +36,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsFixtures.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Locale.h"
 #include "platform/services/SaveStore.h"
@@ -125,7 +126,11 @@ protected:
         }
     }
 
-    void TearDown() override { scene.reset(); }
+    void TearDown() override {
+        scene.reset();
+        // The computer is used by calls, not by a player pointing at it.
+        ExpectLeftOut(log, "Player");
+    }
 
     // Builds the store and plays its first frame, in which it starts.
     void Start() {
@@ -328,6 +333,8 @@ private:
     void BuildStore() {
         Scene::BuildScope scope(*scene);
         scene->CreateObject("Game").AddComponent<Game>(game);
+        // The floor the store's walkways are made on.
+        AddBlock(*scene, "Floor", {0.0f, -0.05f, 0.0f}, {20.0f, 0.1f, 20.0f});
         scene->CreateObject("Analytics").AddComponent<AnalyticManager>();
         // Ads on the headless network, which never fills: every request is reported, none shown.
         scene->CreateObject("AdsManager").AddComponent<AdsManager>();

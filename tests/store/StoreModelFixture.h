@@ -33,6 +33,8 @@
 #include "platform/services/Locale.h"
 #include "platform/services/SaveStore.h"
 #include "platform/ui/TextLabel.h"
+#include "player/Game.h"
+#include "player/InputManager.h"
 #include "player/Player.h"
 #include "player/PlayerObjectHolder.h"
 #include "services/AnalyticManager.h"
@@ -97,6 +99,8 @@ protected:
     std::optional<TemporaryFolder> folder;
     std::shared_ptr<SaveStore> save;
     ScopedLogCapture log;
+    // Managers a derived fixture's scenes leave out on purpose.
+    std::vector<std::string_view> leftOut;
     std::unique_ptr<Scene> scene;
 
     // This run's objects.
@@ -138,6 +142,9 @@ protected:
     void TearDown() override {
         // The scene goes before the save it writes to.
         scene.reset();
+        for (std::string_view manager : leftOut) {
+            ExpectLeftOut(log, manager);
+        }
     }
 
     std::vector<const ProductSO*> Types() const { return {productA, productB, productC}; }
@@ -424,6 +431,8 @@ protected:
         audio = &scene->CreateObject("Audio").AddComponent<AudioManager>(
             SilentSounds({sound_names::kPop}));
         scene->CreateObject("Analytics").AddComponent<AnalyticManager>();
+        scene->CreateObject("Game").AddComponent<Game>();
+        scene->CreateObject("Input").AddComponent<InputManager>();
 
         GameObject& player = scene->CreateObject("Player");
         GameObject& handsPoint = scene->CreateObject("Hands", &player);

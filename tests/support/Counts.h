@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -22,6 +24,13 @@ inline int ReportCount(Scene& scene, std::string_view event) {
 inline int LogCount(const ScopedLogCapture& log, std::string_view fragment,
                     std::optional<LogLevel> level = std::nullopt) {
     return log.Sink().Count(fragment, level);
+}
+
+// A fixture whose scenes leave out a manager its tests do without expects the warning each scene
+// gives once for it: checked here, so that only unexpected lines show.
+inline void ExpectLeftOut(const ScopedLogCapture& log, std::string_view typeName) {
+    const std::string line = "The scene has no " + std::string(typeName) + ":";
+    EXPECT_EQ(LogCount(log, line, LogLevel::Warning), LogCount(log, line)) << line;
 }
 
 }  // namespace aisle::testing

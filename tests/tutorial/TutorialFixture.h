@@ -13,7 +13,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/PhysicsFixtures.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/SaveStore.h"
 #include "platform/ui/TextLabel.h"
 #include "services/AnalyticManager.h"
 #include "store/Supermarket.h"
@@ -55,6 +57,11 @@ public:
     Supermarket* store = nullptr;
 
     TutorialFixture() {
+        // A store of no shelving units on the floor its walkways are made on.
+        auto save = std::make_shared<SaveStore>();
+        save->SaveRecords(Supermarket::kDefaultLayoutKey, nlohmann::ordered_json::array());
+        scene.SetService(save);
+        AddBlock(scene, "Floor", {0.0f, -0.05f, 0.0f}, {20.0f, 0.1f, 20.0f});
         scene.CreateObject("AnalyticManager").AddComponent<AnalyticManager>();
         GameObject& panelObject = scene.CreateObject("Tutorial Panel");
         panel = &panelObject.AddComponent<TutorialPanel>();
