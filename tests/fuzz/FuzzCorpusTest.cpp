@@ -30,19 +30,21 @@ TEST_P(FuzzCorpusTest, EveryCorpusFileIsReadWithoutAFault) {
         std::filesystem::path(AISLE_FUZZ_CORPORA_DIR) / std::string(target.name);
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
     // The bad inputs are refused with log lines, as they should be: heard, not printed.
-    ScopedLogCapture quiet;
     Log::SetTerminalEnabled(false);
     int played = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (!entry.is_regular_file()) {
-            continue;
+    {
+        ScopedLogCapture quiet;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (!entry.is_regular_file()) {
+                continue;
+            }
+            SCOPED_TRACE(entry.path().filename().string());
+            std::ifstream file(entry.path(), std::ios::binary);
+            const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
+                                          std::istreambuf_iterator<char>()};
+            target.entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            ++played;
         }
-        SCOPED_TRACE(entry.path().filename().string());
-        std::ifstream file(entry.path(), std::ios::binary);
-        const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
-                                      std::istreambuf_iterator<char>()};
-        target.entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-        ++played;
     }
     Log::SetTerminalEnabled(true);
     EXPECT_GT(played, 0) << "no seed in " << folder;

@@ -33,4 +33,11 @@ inline void ExpectLeftOut(const ScopedLogCapture& log, std::string_view typeName
     EXPECT_EQ(LogCount(log, line, LogLevel::Warning), LogCount(log, line)) << line;
 }
 
+// A fixture's own kind of object, which the shipped translation table does not name, logs its
+// missing name when pointed at: expected by such a fixture, and checked here.
+inline void ExpectUnnamed(const ScopedLogCapture& log, std::string_view key) {
+    const std::string line = "Localization Item with name " + std::string(key) + " not found!";
+    EXPECT_EQ(LogCount(log, line, LogLevel::Error), LogCount(log, line)) << line;
+}
+
 }  // namespace aisle::testing

@@ -19,6 +19,7 @@
 #include "platform/ui/TextLabel.h"
 #include "services/AnalyticManager.h"
 #include "store/Supermarket.h"
+#include "support/Counts.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialPanel.h"
 #include "tutorial/TutorialStep.h"
@@ -94,6 +95,9 @@ public:
                      .AddComponent<Supermarket>(
                          Supermarket::Settings{.cashMachine = Handle<CashMachine>(*checkout)});
     }
+
+    // The steps are driven by calls, not by a player walking the store.
+    void TearDown() override { ExpectLeftOut(log, "Player"); }
 
     template <typename Step, typename... Args>
     Step& AddStep(const std::string& name, Args&&... args) {
