@@ -104,11 +104,7 @@ protected:
         templates->Register(kBox, [this](Scene& s) -> GameObject& { return BuildBox(s); });
     }
 
-    void TearDown() override {
-        scene.reset();
-        // The crates are the tests' own kind, which the shipped table does not name.
-        ExpectUnnamed(log, crateKind.UniqueName());
-    }
+    void TearDown() override { scene.reset(); }
 
     // Builds the world and plays its first frame, in which everything starts.
     void Start(int rotationMultiplier = 100) {
@@ -116,6 +112,8 @@ protected:
         scene.reset();
         scene = std::make_unique<Scene>();
         scene->SetService(templates);
+        // The crates are the tests' own kind, which the shipped table does not name.
+        ExpectUnnamed(log, crateKind.UniqueName());
         // The shipped translation table, in English, names what the player points at.
         scene->SetService(std::make_shared<Locale>(SystemLanguage::English, "en_US"));
         scene->SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));

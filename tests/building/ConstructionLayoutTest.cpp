@@ -222,6 +222,8 @@ TEST_F(ConstructionLayoutTest, ADamagedLayoutIsSetAsideAndTheStartingUnitIsPlace
         Start();
         EXPECT_EQ(Logged("The saved layout of shelving units cannot be used"), 1);
         EXPECT_EQ(log.Sink().Count("set aside as", LogLevel::Warning), 1);
+        EXPECT_EQ(Logged("not records; read as missing"),
+                  std::string_view(c.what) == "an int under the key" ? 1 : 0);
         EXPECT_EQ(UnitIds(), std::vector<int>{0});
     }
     for (const Case& c : cases) {

@@ -126,11 +126,7 @@ protected:
         }
     }
 
-    void TearDown() override {
-        scene.reset();
-        // The computer is used by calls, not by a player pointing at it.
-        ExpectLeftOut(log, "Player");
-    }
+    void TearDown() override { scene.reset(); }
 
     // Builds the store and plays its first frame, in which it starts.
     void Start() {
@@ -139,6 +135,8 @@ protected:
         }
         // An empty layout: the store's shelving units are not the computer's business.
         save->SaveRecords(Supermarket::kDefaultLayoutKey, nlohmann::ordered_json::array());
+        // The computer is used by calls, not by a player pointing at it.
+        ExpectLeftOut(log, "Player");
         scene = std::make_unique<Scene>();
         scene->SetService(assets);
         scene->SetService(templates);

@@ -58,6 +58,8 @@ protected:
     PlayerObjectHolder* holder = nullptr;
 
     void SetUp() override {
+        // The crates are the tests' own kind, which the shipped table does not name.
+        ExpectUnnamed(log, crateKind.UniqueName());
         // The shipped translation table, in English, names what the player points at.
         scene.SetService(std::make_shared<Locale>(SystemLanguage::English, "en_US"));
         scene.SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
@@ -152,9 +154,6 @@ protected:
         Frame([&] { input->PressKey(key); });
         input->ReleaseKey(key);
     }
-
-    // The crates are the tests' own kind, which the shipped table does not name.
-    void TearDown() override { ExpectUnnamed(log, crateKind.UniqueName()); }
 };
 
 }  // namespace aisle::testing

@@ -99,8 +99,6 @@ protected:
     std::optional<TemporaryFolder> folder;
     std::shared_ptr<SaveStore> save;
     ScopedLogCapture log;
-    // Managers a derived fixture's scenes leave out on purpose.
-    std::vector<std::string_view> leftOut;
     std::unique_ptr<Scene> scene;
 
     // This run's objects.
@@ -142,9 +140,6 @@ protected:
     void TearDown() override {
         // The scene goes before the save it writes to.
         scene.reset();
-        for (std::string_view manager : leftOut) {
-            ExpectLeftOut(log, manager);
-        }
     }
 
     std::vector<const ProductSO*> Types() const { return {productA, productB, productC}; }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -27,17 +25,16 @@ inline int LogCount(const ScopedLogCapture& log, std::string_view fragment,
 }
 
 // A fixture whose scenes leave out a manager its tests do without expects the warning each scene
-// gives once for it: checked here, so that only unexpected lines show.
-inline void ExpectLeftOut(const ScopedLogCapture& log, std::string_view typeName) {
-    const std::string line = "The scene has no " + std::string(typeName) + ":";
-    EXPECT_EQ(LogCount(log, line, LogLevel::Warning), LogCount(log, line)) << line;
+// gives once for it; said at another level, it still shows.
+inline void ExpectLeftOut(ScopedLogCapture& log, std::string_view typeName) {
+    log.Sink().Expect("The scene has no " + std::string(typeName) + ":", LogLevel::Warning);
 }
 
 // A fixture's own kind of object, which the shipped translation table does not name, logs its
-// missing name when pointed at: expected by such a fixture, and checked here.
-inline void ExpectUnnamed(const ScopedLogCapture& log, std::string_view key) {
-    const std::string line = "Localization Item with name " + std::string(key) + " not found!";
-    EXPECT_EQ(LogCount(log, line, LogLevel::Error), LogCount(log, line)) << line;
+// missing name when pointed at.
+inline void ExpectUnnamed(ScopedLogCapture& log, std::string_view key) {
+    log.Sink().Expect("Localization Item with name " + std::string(key) + " not found!",
+                      LogLevel::Error);
 }
 
 }  // namespace aisle::testing

@@ -58,6 +58,8 @@ public:
     Supermarket* store = nullptr;
 
     TutorialFixture() {
+        // The steps are driven by calls, not by a player walking the store.
+        ExpectLeftOut(log, "Player");
         // A store of no shelving units on the floor its walkways are made on.
         auto save = std::make_shared<SaveStore>();
         save->SaveRecords(Supermarket::kDefaultLayoutKey, nlohmann::ordered_json::array());
@@ -95,9 +97,6 @@ public:
                      .AddComponent<Supermarket>(
                          Supermarket::Settings{.cashMachine = Handle<CashMachine>(*checkout)});
     }
-
-    // The steps are driven by calls, not by a player walking the store.
-    void TearDown() override { ExpectLeftOut(log, "Player"); }
 
     template <typename Step, typename... Args>
     Step& AddStep(const std::string& name, Args&&... args) {

@@ -144,6 +144,15 @@ void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
 void MemoryLogSink::Write(LogLevel level, std::string_view text) {
     lines.push_back({level, std::string(text)});
     numbers.push_back(State().written);
+    for (const LogLine& known : expected) {
+        if (known.level == level && text.find(known.text) != std::string_view::npos) {
+            State().checked.insert(numbers.back());
+        }
+    }
+}
+
+void MemoryLogSink::Expect(std::string fragment, LogLevel level) {
+    expected.push_back({level, std::move(fragment)});
 }
 
 const std::vector<LogLine>& MemoryLogSink::Lines() const {

@@ -82,12 +82,16 @@ public:
     bool Contains(std::string_view fragment) const;
     // Forgets the lines; those nobody checked are shown first unless another capture holds them.
     void Clear();
+    // Lines at the level that hold the fragment are checked as they come: for what a test's
+    // scene is known to lack, said however often it is built.
+    void Expect(std::string fragment, LogLevel level);
 
     // Writes the unchecked warnings and errors to the terminal and forgets every line.
     void ShowUnchecked();
 
 private:
     std::vector<LogLine> lines;
+    std::vector<LogLine> expected;
     // Which line of the whole log each kept line is, to tell other captures it was checked.
     std::vector<std::uint64_t> numbers;
 };

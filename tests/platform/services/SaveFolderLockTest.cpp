@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/core/Log.h"
 #include "platform/services/SaveFolderLock.h"
 #include "platform/services/SaveStore.h"
 #include "support/TemporaryFolder.h"
@@ -17,7 +18,9 @@ TEST(SaveFolderLock, OneStoreAtATimeOnAFolderAndTheLockGoesWithItsStore) {
     {
         SaveStore first(folder);
         ASSERT_TRUE(first.SaveFloat("money", 40.0f));
+        ScopedLogCapture log;
         SaveStore second(folder);
+        EXPECT_EQ(log.Sink().Count("is in use by another game", LogLevel::Error), 1);
         EXPECT_TRUE(second.FolderInUse());
         EXPECT_FALSE(second.IsOpen());
         EXPECT_FALSE(first.FolderInUse());
