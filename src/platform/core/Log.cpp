@@ -200,6 +200,16 @@ void MemoryLogSink::Clear() {
     numbers.clear();
 }
 
+std::vector<LogLine> MemoryLogSink::Unchecked(LogLevel level) const {
+    std::vector<LogLine> found;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].level == level && !State().checked.contains(numbers[i])) {
+            found.push_back(lines[i]);
+        }
+    }
+    return found;
+}
+
 void MemoryLogSink::ShowUnchecked() {
     LogState& state = State();
     for (std::size_t i = 0; i < lines.size(); ++i) {

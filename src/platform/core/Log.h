@@ -86,6 +86,8 @@ public:
     // scene is known to lack, said however often it is built.
     void Expect(std::string fragment, LogLevel level);
 
+    // The lines at the level nobody has checked yet; asking checks none.
+    std::vector<LogLine> Unchecked(LogLevel level) const;
     // Writes the unchecked warnings and errors to the terminal and forgets every line.
     void ShowUnchecked();
 
