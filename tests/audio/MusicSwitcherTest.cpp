@@ -7,7 +7,9 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "support/Counts.h"
 
 namespace aisle {
 namespace {
@@ -16,7 +18,11 @@ constexpr float kFrame = 0.02f;
 
 class MusicSwitcherTest : public ::testing::Test {
 protected:
+    ScopedLogCapture log;
     Scene scene;
+
+    // The radio is used by calls, not by a player pointing at it.
+    MusicSwitcherTest() { testing::ExpectLeftOut(log, "Player"); }
 
     // A radio of a 10 s looping track, playing from the start or not.
     MusicSwitcher& Radio(bool playOnAwake) {

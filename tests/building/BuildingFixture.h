@@ -19,6 +19,7 @@
 #include "building/ConstuctionGhost.h"
 #include "building/PlayerConstruction.h"
 #include "checkout/CashMachine.h"
+#include "localization/LocalizationManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -31,6 +32,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/services/Locale.h"
+#include "platform/services/TextResources.h"
 #include "platform/ui/TextLabel.h"
 #include "player/Game.h"
 #include "player/InputManager.h"
@@ -46,6 +49,7 @@
 #include "store/ShelfPlace.h"
 #include "store/ShelfPlaceTrigger.h"
 #include "store/Supermarket.h"
+#include "support/Counts.h"
 #include "support/SilentSounds.h"
 #include "ui/GamePanel.h"
 #include "ui/MobileControls.h"
@@ -108,6 +112,12 @@ protected:
         scene.reset();
         scene = std::make_unique<Scene>();
         scene->SetService(templates);
+        // The crates are the tests' own kind, which the shipped table does not name.
+        ExpectUnnamed(log, crateKind.UniqueName());
+        // The shipped translation table, in English, names what the player points at.
+        scene->SetService(std::make_shared<Locale>(SystemLanguage::English, "en_US"));
+        scene->SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
+        LocalizationManager::Bind(*scene);
         input = scene->SharedService<Input>();
         {
             Scene::BuildScope scope(*scene);

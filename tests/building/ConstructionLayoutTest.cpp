@@ -221,12 +221,18 @@ TEST_F(ConstructionLayoutTest, ADamagedLayoutIsSetAsideAndTheStartingUnitIsPlace
         log.Sink().Clear();
         Start();
         EXPECT_EQ(Logged("The saved layout of shelving units cannot be used"), 1);
+        EXPECT_EQ(log.Sink().Count("set aside as", LogLevel::Warning), 1);
+        EXPECT_EQ(Logged("not records; read as missing"),
+                  std::string_view(c.what) == "an int under the key" ? 1 : 0);
         EXPECT_EQ(UnitIds(), std::vector<int>{0});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StartFrom(c.write);
         EXPECT_EQ(Logged("The saved layout of shelving units cannot be used"), 1);
+        EXPECT_EQ(log.Sink().Count("set aside as", LogLevel::Warning), 1);
+        EXPECT_EQ(Logged("not records; read as missing"),
+                  std::string_view(c.what) == "an int under the key" ? 1 : 0);
         EXPECT_TRUE(save->HasKey(std::string(key) + ".damaged"));
         const std::vector<ConstructionInfo> layout = SavedLayout();
         ASSERT_EQ(layout.size(), 1u);
@@ -252,6 +258,9 @@ TEST_F(ConstructionLayoutTest, ADamagedLayoutTakesTheStockOfItsUnitsAsideWithIt)
     save->SaveRecords(Supermarket::kDefaultLayoutKey,
                       nlohmann::ordered_json::array({{{"unit", "left"}}}));
     Restart();
+    EXPECT_EQ(Logged("The saved layout of shelving units cannot be used"), 1);
+    // The layout and the four stock keys of the built unit's stocked place.
+    EXPECT_EQ(log.Sink().Count("set aside as", LogLevel::Warning), 5);
     EXPECT_EQ(UnitIds(), std::vector<int>{0});
     EXPECT_EQ(SavedLock(builtShelf, 0), nullptr);
     EXPECT_FALSE(save->HasKey(store_save_keys::FillPosition(builtShelf, 0, 0)));

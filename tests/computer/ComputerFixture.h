@@ -36,6 +36,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsFixtures.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Locale.h"
 #include "platform/services/SaveStore.h"
@@ -134,6 +135,8 @@ protected:
         }
         // An empty layout: the store's shelving units are not the computer's business.
         save->SaveRecords(Supermarket::kDefaultLayoutKey, nlohmann::ordered_json::array());
+        // The computer is used by calls, not by a player pointing at it.
+        ExpectLeftOut(log, "Player");
         scene = std::make_unique<Scene>();
         scene->SetService(assets);
         scene->SetService(templates);
@@ -328,6 +331,8 @@ private:
     void BuildStore() {
         Scene::BuildScope scope(*scene);
         scene->CreateObject("Game").AddComponent<Game>(game);
+        // The floor the store's walkways are made on.
+        AddBlock(*scene, "Floor", {0.0f, -0.05f, 0.0f}, {20.0f, 0.1f, 20.0f});
         scene->CreateObject("Analytics").AddComponent<AnalyticManager>();
         // Ads on the headless network, which never fills: every request is reported, none shown.
         scene->CreateObject("AdsManager").AddComponent<AdsManager>();

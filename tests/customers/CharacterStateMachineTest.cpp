@@ -197,6 +197,7 @@ TEST_F(CharacterStateMachineTest, ASwitchToATypeNotListedIsLoggedAndTheLeftState
     EXPECT_TRUE(log.Sink().Contains("Customer 'Shopper' has no state of type Wait_Product"));
     EXPECT_EQ(log.Sink().Count(LogLevel::Error), 1);
     EXPECT_EQ(machine.GetState(CharacterStateType::Get_Product), nullptr);
+    EXPECT_TRUE(log.Sink().Contains("Customer 'Shopper' has no state of type Get_Product"));
 }
 
 TEST_F(CharacterStateMachineTest, TheIKeySwitchesEveryCustomerToIdle) {

@@ -136,6 +136,10 @@ protected:
 
     void SetUp() override {
         StoreModelFixture::SetUp();
+        for (const char* manager :
+             {"InputManager", "AudioManager", "AnalyticManager", "AdsManager"}) {
+            ExpectLeftOut(log, manager);
+        }
         // One shelf: place 0 {A 60, B 3}, place 1 {A 3, B 3, C 3}.
         unitShape = {{{{0, 60}, {1, 3}}, {{0, 3}, {1, 3}, {2, 3}}}};
         const std::pair<const char*, CharacterBaseState*> states[] = {

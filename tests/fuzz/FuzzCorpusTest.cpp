@@ -29,9 +29,9 @@ TEST_P(FuzzCorpusTest, EveryCorpusFileIsReadWithoutAFault) {
     const std::filesystem::path folder =
         std::filesystem::path(AISLE_FUZZ_CORPORA_DIR) / std::string(target.name);
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
-    // The bad inputs are refused with log lines, as they should be: heard, not printed.
-    ScopedLogCapture quiet;
-    Log::SetTerminalEnabled(false);
+    // The bad inputs are refused with log lines, as they should be: heard, not printed. What is
+    // looked for here is a crash or a sanitizer's report, not a line.
+    ScopedLogCapture heard;
     int played = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (!entry.is_regular_file()) {
@@ -44,7 +44,7 @@ TEST_P(FuzzCorpusTest, EveryCorpusFileIsReadWithoutAFault) {
         target.entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         ++played;
     }
-    Log::SetTerminalEnabled(true);
+    static_cast<void>(heard.Sink().Lines());  // every refusal is the input's, and expected
     EXPECT_GT(played, 0) << "no seed in " << folder;
 }
 

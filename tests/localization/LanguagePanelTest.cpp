@@ -9,6 +9,7 @@
 #include "localization/PlayerData.h"
 #include "localization/TextLocalization.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Locale.h"
 #include "platform/services/Preferences.h"
@@ -158,10 +159,14 @@ TEST_F(LanguagePanelTest, AToggleOutsideTheTwelveIsStoredMarkedAndShowsEnglish) 
     TextLabel& close = Label("close");
     Panel({kGerman, kJapanese});
     scene.RunFrame(0.0f);
+    ScopedLogCapture log;
     Choose(kJapanese);
     EXPECT_EQ(PlayerData::Language(), static_cast<int>(kJapanese));
     EXPECT_TRUE(Marked(kJapanese));
     EXPECT_EQ(close.text, "Close");  // on a German device too: the choice stands, in English
+    EXPECT_EQ(log.Sink().Count("The stored language 22 is not one of the translation table's",
+                               LogLevel::Warning),
+              1);
 }
 
 TEST_F(LanguagePanelTest, ALabelHiddenWhenThePanelStartedCatchesUpWhenShownAgain) {

@@ -68,6 +68,7 @@ TEST_F(LocalizationManagerTest, TheLanguageIsTheStoredChoiceOrElseTheSystemOne) 
         {SystemLanguage::Vietnamese, {}, {}, "Cửa"},
         {SystemLanguage::Czech, {}, {}, "Dveře"},
     };
+    ScopedLogCapture log;
     for (const Case& c : cases) {
         locale->SetSystemLanguage(c.system);
         preferences->DeleteKey(PlayerData::kIsLanguageSelectedKey);
@@ -78,6 +79,8 @@ TEST_F(LocalizationManagerTest, TheLanguageIsTheStoredChoiceOrElseTheSystemOne) 
             preferences->SetInt(PlayerData::kLanguageKey, static_cast<int>(*c.stored));
         EXPECT_EQ(LocalizationManager::GetText("door"), c.expected) << c.expected;
     }
+    // The chosen Japanese is the one stored language the table has no column for.
+    EXPECT_EQ(log.Sink().Count("is not one of the translation table's", LogLevel::Warning), 1);
 }
 
 TEST_F(LocalizationManagerTest, AStoredLanguageOutsideTheTwelveIsLoggedOnceAndShowsEnglish) {

@@ -18,7 +18,11 @@ protected:
         GameObject& object = scene.CreateObject("door");
         object.SetPosition({0.0f, 1.2f, 2.0f});
         object.AddComponent<Collider>();
-        object.AddComponent<Animator>();
+        Animator& animator = object.AddComponent<Animator>();
+        for (const char* swing : {"Open", "Close"}) {
+            animator.AddClip(swing, 0.5f, [](GameObject&, float) {});
+            animator.AddTrigger(swing, swing);
+        }
         object.AddComponent<AudioSource>(AudioSource::Settings{
             .clip = std::make_shared<AudioClip>("door", 1000, 1, std::vector<std::int16_t>(500))});
         return object.AddComponent<Door>(

@@ -8,15 +8,19 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "localization/LocalizationManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/services/Locale.h"
+#include "platform/services/TextResources.h"
 #include "platform/ui/TextLabel.h"
 #include "player/Game.h"
 #include "player/InputManager.h"
@@ -27,6 +31,7 @@
 #include "player/Player.h"
 #include "player/PlayerInteract.h"
 #include "player/PlayerObjectHolder.h"
+#include "support/Counts.h"
 #include "support/SilentSounds.h"
 #include "ui/GamePanel.h"
 #include "ui/UIManager.h"
@@ -38,6 +43,7 @@ class PlayerFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
+    ScopedLogCapture log;
     Scene scene;
     std::shared_ptr<Input> input = scene.SharedService<Input>();
     ObjectData crateKind{"crate", "Crate"};
@@ -52,6 +58,12 @@ protected:
     PlayerObjectHolder* holder = nullptr;
 
     void SetUp() override {
+        // The crates are the tests' own kind, which the shipped table does not name.
+        ExpectUnnamed(log, crateKind.UniqueName());
+        // The shipped translation table, in English, names what the player points at.
+        scene.SetService(std::make_shared<Locale>(SystemLanguage::English, "en_US"));
+        scene.SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
+        LocalizationManager::Bind(scene);
         Scene::BuildScope scope(scene);
         scene.CreateObject("Game").AddComponent<Game>();
         scene.CreateObject("Input").AddComponent<InputManager>();

@@ -237,6 +237,8 @@ TEST_F(PlayerObjectHolderTest, TakingAgainAKindWithoutAHandPoseKeepsItCarried) {
     EXPECT_TRUE(IsCarried(odd));
     EXPECT_EQ(object.Parent(), hands);
     EXPECT_NEAR(glm::distance(object.Position(), before), 0.0f, 1e-4f);  // it does not fall
+    // Each taking says the hands have no pose for it.
+    EXPECT_EQ(log.Sink().Count("The hands have no pose for \"stranger\"", LogLevel::Warning), 2);
 }
 
 }  // namespace

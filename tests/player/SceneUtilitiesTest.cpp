@@ -15,6 +15,8 @@
 #include "platform/services/Application.h"
 #include "player/FaceToPlayerCamera.h"
 #include "player/FrameCounter.h"
+#include "player/Game.h"
+#include "player/InputManager.h"
 #include "player/LightFlicker.h"
 #include "player/LightOptimize.h"
 #include "player/Player.h"
@@ -230,6 +232,8 @@ TEST_F(LightOptimizeTest, APlayerThatGoesLeavesTheLampAsItWas) {
 
 TEST(FaceToPlayerCamera, TheSignTakesTheCamerasOrientationNotADirectionToIt) {
     Scene scene;
+    scene.CreateObject("Game").AddComponent<Game>();
+    scene.CreateObject("Input").AddComponent<InputManager>();
     GameObject& body = scene.CreateObject("Player");
     GameObject& eye = scene.CreateObject("Eye", &body);
     Camera& camera = eye.AddComponent<Camera>();

@@ -58,6 +58,7 @@ TEST_F(SavedBoxesTest, APurchaseWhoseBoxCannotBeSavedSavesNoneOfItUntilItCanSave
         "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;");
     BoxOrder::Place(*scene, productA->GetBoxPrice(), productA->BoxPrefab, "product a");
     Frame();  // the waiting purchase is tried again, and refused again
+    EXPECT_EQ(LogCount(log, "cannot save now", LogLevel::Error), 1);  // said once
     const auto rows = testing::ReadSaveFile(SaveFile());
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->at("money").text, "50.0");
@@ -103,6 +104,11 @@ TEST_F(SavedBoxesTest, ASavedBoxTheStoreCannotUseIsLeftOutAndTheListKeptAside) {
         EXPECT_EQ(back.GetProductSO(), productB);
         EXPECT_EQ(back.ProductsAmount(), 2);
         EXPECT_EQ(LogCount(log, "A saved box is left out", LogLevel::Error), 1);
+        EXPECT_EQ(
+            LogCount(log, "The saved boxes are set aside under 'saved_boxes.damaged' (1 left out",
+                     LogLevel::Error),
+            1);
+        EXPECT_EQ(LogCount(log, "set aside as \"saved_boxes.damaged\"", LogLevel::Warning), 1);
         EXPECT_EQ(save->LoadRecords("saved_boxes.damaged"), Json::array({good, c.bad}));
         ASSERT_TRUE(save->LoadRecords("saved_boxes"));
         EXPECT_EQ(save->LoadRecords("saved_boxes")->size(), 1u);
@@ -114,6 +120,9 @@ TEST_F(SavedBoxesTest, ASavedBoxTheStoreCannotUseIsLeftOutAndTheListKeptAside) {
     });
     EXPECT_EQ(BoxesStanding(), 0);
     EXPECT_EQ(save->LoadInt("saved_boxes.damaged"), 3);
+    EXPECT_EQ(LogCount(log, "(0 left out: it is not a list of records)", LogLevel::Error), 1);
+    EXPECT_EQ(LogCount(log, "holds a value of type \"int\", not records", LogLevel::Warning), 1);
+    EXPECT_EQ(LogCount(log, "set aside as \"saved_boxes.damaged\"", LogLevel::Warning), 1);
 }
 
 // A saved game from before boxes were kept: nothing is added, nothing is logged.
@@ -141,6 +150,7 @@ TEST_F(SavedBoxesTest, ARestoredBoxHoldsNoMoreThanItsTemplate) {
         EXPECT_EQ(back.ProductsAmount(), std::min(saved, kBoxProducts));
         GameObject& point = scene->CreateObject("Point");
         EXPECT_EQ(back.PlaceProduct(point) != nullptr, saved > 0);
+        EXPECT_EQ(Logged("Коробка пуста"), saved > 0 ? 0 : 1);  // the empty box says so
     }
 }
 

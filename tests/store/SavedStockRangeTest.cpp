@@ -85,6 +85,10 @@ TEST_F(SavedStockRangeTest, EveryHandEditedFillPositionLoadsInRangeAndTheShelfWo
         save.reset();
         folder.reset();
     }
+    // Only the fill stored as a float is read as missing, and says so.
+    EXPECT_EQ(log.Sink().Count("holds a value of type \"float\", not int; read as missing",
+                               LogLevel::Warning),
+              1);
 }
 
 // A slot saved with a product of another type than its group's stands empty, with a log line:

@@ -244,6 +244,8 @@ TEST_F(ShelfTakeTest, AnEmptiedPlaceIsFreeAgainInTheSaveAndTakesAnotherType) {
     CarryNewBox(*productC);
     Stock(Place(0, 0));  // no C group here
     EXPECT_FALSE(Place(0, 0).HasProducts());
+    EXPECT_EQ(log.Sink().Count("There is no product group with this productSO", LogLevel::Error),
+              1);
     CarryNewBox(*productB);
     Stock(Place(0, 0));
     EXPECT_EQ(Place(0, 0).ProductSO(), productB);

@@ -33,6 +33,8 @@
 #include "platform/services/Locale.h"
 #include "platform/services/SaveStore.h"
 #include "platform/ui/TextLabel.h"
+#include "player/Game.h"
+#include "player/InputManager.h"
 #include "player/Player.h"
 #include "player/PlayerObjectHolder.h"
 #include "services/AnalyticManager.h"
@@ -424,6 +426,8 @@ protected:
         audio = &scene->CreateObject("Audio").AddComponent<AudioManager>(
             SilentSounds({sound_names::kPop}));
         scene->CreateObject("Analytics").AddComponent<AnalyticManager>();
+        scene->CreateObject("Game").AddComponent<Game>();
+        scene->CreateObject("Input").AddComponent<InputManager>();
 
         GameObject& player = scene->CreateObject("Player");
         GameObject& handsPoint = scene->CreateObject("Hands", &player);

@@ -84,6 +84,11 @@ TEST_F(SupermarketTest, SavedMoneyBelowNothingNotANumberOrOfAnotherTypeIsSetAsid
         EXPECT_EQ(moneyText->text, "$50.00");
         EXPECT_EQ(Logged("A first start without a tutorial"), 1);  // as a first start
         EXPECT_EQ(LogCount(log, "The saved money cannot be used", LogLevel::Error), 1);
+        EXPECT_EQ(LogCount(log, "set aside as \"money.damaged\"", LogLevel::Warning), 1);
+        const std::string_view what = c.what;
+        const bool ofAnotherType = what == "an int" || what == "a bool" || what == "records";
+        EXPECT_EQ(LogCount(log, "not float; read as missing", LogLevel::Warning),
+                  ofAnotherType ? 1 : 0);
     }
 }
 
@@ -298,6 +303,7 @@ TEST_F(SupermarketTest, ARemovedUnitsShelvesLeaveTheStoreAtOnce) {
     // Before the frame ends, no customer may choose its shelves.
     EXPECT_FALSE(store->HasProducts());
     EXPECT_EQ(store->GetRandomShelfWithProducts(), nullptr);
+    EXPECT_EQ(Logged("Нет шкафов с продуктами"), 1);  // "no shelves with products"
     ASSERT_EQ(store->Shelves().size(), 2u);
     EXPECT_EQ(store->Shelves()[0].Get(), &ShelfOf(*Unit(0), 0));
     EXPECT_EQ(store->Shelves()[1].Get(), &ShelfOf(*Unit(0), 1));

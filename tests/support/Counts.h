@@ -21,10 +21,20 @@ inline int ReportCount(Scene& scene, std::string_view event) {
 // How many captured log lines hold the fragment, at the level when one is given.
 inline int LogCount(const ScopedLogCapture& log, std::string_view fragment,
                     std::optional<LogLevel> level = std::nullopt) {
-    const auto& lines = log.Sink().Lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) {
-        return (!level || l.level == *level) && l.text.find(fragment) != std::string::npos;
-    }));
+    return log.Sink().Count(fragment, level);
+}
+
+// A fixture whose scenes leave out a manager its tests do without expects the warning each scene
+// gives once for it; said at another level, it still shows.
+inline void ExpectLeftOut(ScopedLogCapture& log, std::string_view typeName) {
+    log.Sink().Expect("The scene has no " + std::string(typeName) + ":", LogLevel::Warning);
+}
+
+// A fixture's own kind of object, which the shipped translation table does not name, logs its
+// missing name when pointed at.
+inline void ExpectUnnamed(ScopedLogCapture& log, std::string_view key) {
+    log.Sink().Expect("Localization Item with name " + std::string(key) + " not found!",
+                      LogLevel::Error);
 }
 
 }  // namespace aisle::testing

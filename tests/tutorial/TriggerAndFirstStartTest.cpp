@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
@@ -120,6 +121,7 @@ class TempTutorialTest : public ::testing::TestWithParam<FirstStartCase> {};
 
 TEST_P(TempTutorialTest, ShowsTheBoxOnlyWithoutARecordedStartAndRecordsIt) {
     const FirstStartCase& c = GetParam();
+    ScopedLogCapture log;
     Scene scene;
     SaveStore& save = scene.Service<SaveStore>();
     save.SaveFloat("money", 50.0f);  // the box follows its own key, not the balance
@@ -131,6 +133,9 @@ TEST_P(TempTutorialTest, ShowsTheBoxOnlyWithoutARecordedStartAndRecordsIt) {
     scene.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(box.ActiveSelf(), c.boxShown);
     EXPECT_EQ(save.LoadBool(TempTutorial::kFirstStartKey), std::optional<bool>(true));
+    // A shown box would be the store's to keep; this scene has no store to tell.
+    EXPECT_EQ(log.Sink().Count("The scene has no Supermarket", LogLevel::Warning),
+              c.boxShown ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, TempTutorialTest,

@@ -13,10 +13,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/PhysicsFixtures.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/SaveStore.h"
 #include "platform/ui/TextLabel.h"
 #include "services/AnalyticManager.h"
 #include "store/Supermarket.h"
+#include "support/Counts.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialPanel.h"
 #include "tutorial/TutorialStep.h"
@@ -55,6 +58,13 @@ public:
     Supermarket* store = nullptr;
 
     TutorialFixture() {
+        // The steps are driven by calls, not by a player walking the store.
+        ExpectLeftOut(log, "Player");
+        // A store of no shelving units on the floor its walkways are made on.
+        auto save = std::make_shared<SaveStore>();
+        save->SaveRecords(Supermarket::kDefaultLayoutKey, nlohmann::ordered_json::array());
+        scene.SetService(save);
+        AddBlock(scene, "Floor", {0.0f, -0.05f, 0.0f}, {20.0f, 0.1f, 20.0f});
         scene.CreateObject("AnalyticManager").AddComponent<AnalyticManager>();
         GameObject& panelObject = scene.CreateObject("Tutorial Panel");
         panel = &panelObject.AddComponent<TutorialPanel>();

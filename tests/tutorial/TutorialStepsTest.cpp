@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "computer/Computer.h"
+#include "platform/ui/UIButtonControl.h"
 #include "tutorial/ComeToComputerStep.h"
 #include "tutorial/GiveChangeStep.h"
 #include "tutorial/InteractComputerStep.h"
@@ -39,7 +40,11 @@ struct EventStepCase {
 class EventStepTest : public testing::TutorialFixture,
                       public ::testing::WithParamInterface<EventStepCase> {
 public:
-    UIButton& button = scene.CreateObject("Button").AddComponent<UIButton>();
+    UIButton& button = [this]() -> UIButton& {
+        GameObject& object = scene.CreateObject("Button");
+        object.AddComponent<UIButtonControl>();
+        return object.AddComponent<UIButton>();
+    }();
     Trigger& zone = scene.CreateObject("Zone").AddComponent<Trigger>();
     Computer& computer = scene.CreateObject("Computer").AddComponent<Computer>();
     std::function<void()> raise;

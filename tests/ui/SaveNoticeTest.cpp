@@ -67,6 +67,7 @@ TEST(SaveNotice, AStoreThatSavesNothingThisRunIsSaidAtTheStart) {
     NoticeScene hud(folder.Path());
     hud.scene.RunFrame(0.1f);
     EXPECT_EQ(hud.Line(), SaveNotice::kNotThisRunMessage);
+    EXPECT_EQ(log.Sink().Count("cannot be opened", LogLevel::Error), 1);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ protected:
         GameObject& popUpObject = scene.CreateObject("pop-up", &root);
         popUp = &popUpObject.AddComponent<TextLabel>();
         animator = &popUpObject.AddComponent<Animator>();
+        animator->AddClip("pop", 1.0f, [](GameObject&, float) {});
+        animator->AddTrigger("Add Money", "pop");
         popUpObject.SetActive(false);
         notification = &scene.CreateObject("notification", &root).AddComponent<TextLabel>();
         panel = &root.AddComponent<StatsPanel>(

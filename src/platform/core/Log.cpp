@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace aisle {
 namespace {
@@ -15,6 +16,9 @@ struct LogState {
     std::shared_ptr<spdlog::logger> console;
     std::shared_ptr<spdlog::logger> file;
     std::vector<std::shared_ptr<LogSink>> sinks;
+    // How many lines were written, and which of those kept by captures a test has checked.
+    std::uint64_t written = 0;
+    std::unordered_set<std::uint64_t> checked;
 
     LogState() {
         console = std::make_shared<spdlog::logger>(
@@ -41,6 +45,11 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
     return spdlog::level::info;
 }
 
+bool AnyHoldsBack(const LogState& state) {
+    return std::any_of(state.sinks.begin(), state.sinks.end(),
+                       [](const auto& sink) { return sink->HoldsBack(); });
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
@@ -48,7 +57,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (level < state.level) {
         return;
     }
-    if (state.terminal) {
+    ++state.written;
+    if (state.terminal && !AnyHoldsBack(state)) {
         state.console->log(ToSpdlog(level), text);
     }
     if (state.file) {
@@ -133,17 +143,83 @@ void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
 
 void MemoryLogSink::Write(LogLevel level, std::string_view text) {
     lines.push_back({level, std::string(text)});
+    numbers.push_back(State().written);
+    for (const LogLine& known : expected) {
+        if (known.level == level && text.find(known.text) != std::string_view::npos) {
+            State().checked.insert(numbers.back());
+        }
+    }
+}
+
+void MemoryLogSink::Expect(std::string fragment, LogLevel level) {
+    expected.push_back({level, std::move(fragment)});
+}
+
+const std::vector<LogLine>& MemoryLogSink::Lines() const {
+    State().checked.insert(numbers.begin(), numbers.end());
+    return lines;
 }
 
 int MemoryLogSink::Count(LogLevel level) const {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [level](const LogLine& l) { return l.level == level; }));
+    int count = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].level == level) {
+            State().checked.insert(numbers[i]);
+            ++count;
+        }
+    }
+    return count;
+}
+
+int MemoryLogSink::Count(std::string_view fragment, std::optional<LogLevel> level) const {
+    int count = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if ((!level || lines[i].level == *level) &&
+            lines[i].text.find(fragment) != std::string::npos) {
+            State().checked.insert(numbers[i]);
+            ++count;
+        }
+    }
+    return count;
 }
 
 bool MemoryLogSink::Contains(std::string_view fragment) const {
-    return std::any_of(lines.begin(), lines.end(), [fragment](const LogLine& l) {
-        return l.text.find(fragment) != std::string::npos;
+    return Count(fragment) > 0;
+}
+
+void MemoryLogSink::Clear() {
+    LogState& state = State();
+    const bool alone = std::none_of(state.sinks.begin(), state.sinks.end(), [this](const auto& s) {
+        return s.get() != this && s->HoldsBack();
     });
+    if (alone) {
+        ShowUnchecked();
+        state.checked.clear();
+    }
+    lines.clear();
+    numbers.clear();
+}
+
+std::vector<LogLine> MemoryLogSink::Unchecked(LogLevel level) const {
+    std::vector<LogLine> found;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].level == level && !State().checked.contains(numbers[i])) {
+            found.push_back(lines[i]);
+        }
+    }
+    return found;
+}
+
+void MemoryLogSink::ShowUnchecked() {
+    LogState& state = State();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (state.terminal && lines[i].level != LogLevel::Information &&
+            !state.checked.contains(numbers[i])) {
+            state.console->log(ToSpdlog(lines[i].level), lines[i].text);
+        }
+    }
+    lines.clear();
+    numbers.clear();
 }
 
 ScopedLogCapture::ScopedLogCapture() : sink(std::make_shared<MemoryLogSink>()) {
@@ -152,6 +228,11 @@ ScopedLogCapture::ScopedLogCapture() : sink(std::make_shared<MemoryLogSink>()) {
 
 ScopedLogCapture::~ScopedLogCapture() {
     Log::RemoveSink(sink);
+    // An enclosing capture holds the same lines and shows what is still unchecked when it ends.
+    if (!AnyHoldsBack(State())) {
+        sink->ShowUnchecked();
+        State().checked.clear();
+    }
 }
 
 }  // namespace aisle

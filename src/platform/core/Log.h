@@ -2,7 +2,9 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,9 @@ class LogSink {
 public:
     virtual ~LogSink() = default;
     virtual void Write(LogLevel level, std::string_view text) = 0;
+    // A sink that keeps lines for someone to check holds them back from the terminal while it is
+    // attached; what nobody checked is shown when the last such sink goes.
+    virtual bool HoldsBack() const { return false; }
 };
 
 // The game's log: three levels, UTF-8 text, to the terminal, to the log file and to any sink a test
@@ -62,18 +67,35 @@ public:
     static std::string Printable(std::string_view text);
 };
 
-// A sink that keeps the lines in memory, for tests that check what was logged.
+// A sink that keeps the lines in memory, for tests that check what was logged. Asking about a line
+// (counting it, finding it, reading the lines) checks it; a warning or error nobody checked is
+// written to the terminal when the last capture ends, so an unexpected one still shows.
 class MemoryLogSink : public LogSink {
 public:
     void Write(LogLevel level, std::string_view text) override;
+    bool HoldsBack() const override { return true; }
 
-    const std::vector<LogLine>& Lines() const { return lines; }
+    const std::vector<LogLine>& Lines() const;
     int Count(LogLevel level) const;
+    // Lines that hold the fragment, at the level when one is given.
+    int Count(std::string_view fragment, std::optional<LogLevel> level = std::nullopt) const;
     bool Contains(std::string_view fragment) const;
-    void Clear() { lines.clear(); }
+    // Forgets the lines; those nobody checked are shown first unless another capture holds them.
+    void Clear();
+    // Lines at the level that hold the fragment are checked as they come: for what a test's
+    // scene is known to lack, said however often it is built.
+    void Expect(std::string fragment, LogLevel level);
+
+    // The lines at the level nobody has checked yet; asking checks none.
+    std::vector<LogLine> Unchecked(LogLevel level) const;
+    // Writes the unchecked warnings and errors to the terminal and forgets every line.
+    void ShowUnchecked();
 
 private:
     std::vector<LogLine> lines;
+    std::vector<LogLine> expected;
+    // Which line of the whole log each kept line is, to tell other captures it was checked.
+    std::vector<std::uint64_t> numbers;
 };
 
 // Attaches a memory sink for the life of a scope.

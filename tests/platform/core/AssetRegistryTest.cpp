@@ -184,6 +184,7 @@ TEST_F(AssetRegistryTest, AMemberOfTheWrongTypeOrOutOfItsFieldsRangeIsRefused) {
         ASSERT_NE(it, report.errors.end());
         EXPECT_NE(it->find(std::string("member \"") + c.member + "\""), std::string::npos) << *it;
         EXPECT_NE(it->find(c.problem), std::string::npos) << *it;
+        EXPECT_EQ(log.Sink().Count(*it, LogLevel::Error), 1) << "logged as reported";
     }
 }
 
@@ -248,6 +249,7 @@ TEST_F(AssetRegistryTest, LookingUpAnUnknownAssetLogsAndGivesNothing) {
     EXPECT_TRUE(log.Sink().Contains("No Crate asset \"plums\""));
     const auto report = registry.LoadAll(root / "absent");
     EXPECT_FALSE(report.Ok());
+    EXPECT_EQ(log.Sink().Count("the data folder is missing", LogLevel::Error), 1);
 }
 
 }  // namespace

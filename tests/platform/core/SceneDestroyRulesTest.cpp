@@ -194,6 +194,7 @@ TEST_F(SceneDestroyRules, NothingIsInstantiatedUnderADyingShelf) {
     GameObject& other = scene.CreateObject("other shelf");
     scene.Destroy(box);
     EXPECT_EQ(scene.Instantiate("crate", {}, {}, &box), nullptr);
+    EXPECT_TRUE(Refused("crate", "box"));
     GameObject* kept = scene.Instantiate("crate", {}, {}, &other);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->Parent(), &other);

@@ -218,7 +218,9 @@ TEST(SceneLifecycle, TemplateCopyIsPlacedAndCreatedBeforeInstantiateReturns) {
     EXPECT_EQ(journal, (Journal{"crate created", "crate activated"}));
     EXPECT_NEAR(crate->Find("Lid")->Position().y, 3.0f, 1e-5f);
     EXPECT_NEAR(crate->Forward().x, 1.0f, 1e-5f);
+    ScopedLogCapture log;
     EXPECT_EQ(scene.Instantiate("no such thing", {}, {}), nullptr);
+    EXPECT_EQ(log.Sink().Count("There is no template \"no such thing\"", LogLevel::Error), 1);
 }
 
 TEST(SceneSearch, FindsByTypeActivityAndTag) {
@@ -254,8 +256,12 @@ TEST(SceneSearch, ReparentingKeepsTheWorldPose) {
     EXPECT_NEAR(b.Position().z, 2.0f, 1e-5f);
     EXPECT_NEAR(b.LocalPosition().x, -2.0f, 1e-5f);
     // A parent cannot go under its own child.
+    ScopedLogCapture log;
     a.SetParent(&b);
     EXPECT_EQ(a.Parent(), nullptr);
+    EXPECT_EQ(log.Sink().Count("\"a\" cannot become a child of its own descendant \"b\"",
+                               LogLevel::Error),
+              1);
 }
 
 }  // namespace
@@ -328,6 +334,7 @@ TEST(SceneLifecycle, ADestroyPassGivesEachComponentOneGoodbyeAndNoNewWork) {
     scene.RunFrame(kFrame);
 
     journal.clear();
+    ScopedLogCapture log;
     scene.Destroy(child);
     scene.Destroy(recorder);
     scene.Destroy(parent);  // child and component reached twice
@@ -340,6 +347,13 @@ TEST(SceneLifecycle, ADestroyPassGivesEachComponentOneGoodbyeAndNoNewWork) {
     EXPECT_EQ(goodbyes, 2);
     EXPECT_FALSE(started);
     EXPECT_EQ(scene.RootCount(), 0u);
+    // The meddler's tries at new work on the dying parent are each refused with a line.
+    EXPECT_EQ(log.Sink().Count("A component was added to \"parent\" while it was being destroyed",
+                               LogLevel::Error),
+              1);
+    EXPECT_EQ(log.Sink().Count("A routine of \"parent\" was not started: the object is inactive",
+                               LogLevel::Warning),
+              1);
 }
 
 }  // namespace

@@ -169,6 +169,9 @@ TEST(NavMesh, AColliderOutsideTheLotIsLeftOutWithALogLine) {
         EXPECT_TRUE(mesh.RebuildArea(Bounds{{0.0f, 0.0f, 0.0f}, {4.7e37f, 1.0f, 4.7e37f}}));
         EXPECT_EQ(mesh.FindPath({-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}).status,
                   NavMeshPath::Status::Complete);
+        // A rebuild that reaches the crate says so again, and says nothing else.
+        EXPECT_EQ(log.Sink().Count(LogLevel::Warning),
+                  log.Sink().Count("leaves out 'stray crate', which lies outside the lot"));
     }
 }
 

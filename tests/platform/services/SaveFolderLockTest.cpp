@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/services/SaveFolderLock.h"
 #include "platform/services/SaveStore.h"
 #include "support/KilledChild.h"
@@ -15,7 +16,9 @@ TEST(SaveFolderLock, OneStoreAtATimeOnAFolderAndTheLockGoesWithItsStore) {
     {
         SaveStore first(folder);
         ASSERT_TRUE(first.SaveFloat("money", 40.0f));
+        ScopedLogCapture log;
         SaveStore second(folder);
+        EXPECT_EQ(log.Sink().Count("is in use by another game", LogLevel::Error), 1);
         EXPECT_TRUE(second.FolderInUse());
         EXPECT_FALSE(second.IsOpen());
         EXPECT_FALSE(first.FolderInUse());

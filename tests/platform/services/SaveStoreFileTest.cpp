@@ -344,6 +344,9 @@ TEST(SaveStoreFile, TheFileIsAlwaysTheStateAfterAPrefixOfTheActions) {
                   std::vector<std::string>{std::to_string(written + 1)});
         EXPECT_EQ(written, lastFree) << "after " << action;
     }
+    // Each spell the file was held is said once, and so is each time it saved again.
+    EXPECT_EQ(log.Sink().Count("cannot save now", LogLevel::Error), 2);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 2);
 }
 
 // The end of the run tries the queue once more and waits for the file as long as opening does.
@@ -357,6 +360,7 @@ TEST(SaveStoreFile, TheQueueIsWrittenAtTheEndOfTheRunOnceTheFileIsFree) {
         tool.Exec("BEGIN IMMEDIATE");
         EXPECT_TRUE(store.SaveFloat("money", 12.5f));
         EXPECT_EQ(store.QueuedActions(), 1u);
+        EXPECT_EQ(log.Sink().Count("cannot save now", LogLevel::Error), 1);
         release = std::thread([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
             tool.Exec("ROLLBACK");

@@ -302,6 +302,7 @@ TEST_F(SaveStoreTest, AWriteThatFailsInsideAnActionLosesTheWholeAction) {
         EXPECT_FALSE(store.SaveAsset("placed_product_0_0_0_5", milk.get()));
         EXPECT_FALSE(action.Commit());
     }
+    EXPECT_EQ(log.Sink().Count("is not a list of records", LogLevel::Error), 1);
     EXPECT_EQ(store.LoadInt("shelf_0_shelfPlace_0_productGroup_0_productHolderIndex"), 4);
     EXPECT_FALSE(store.HasKey("placed_product_0_0_0_5"));
     EXPECT_FALSE(store.HasKey("saved_construction_info_list"));
@@ -336,6 +337,8 @@ TEST_F(SaveStoreTest, SetAsideMovesTheRowAsItIsAndReplacesAnOlderOne) {
     }
     EXPECT_EQ(store.LoadInt("money"), 3);
     EXPECT_FALSE(store.HasKey("money.damaged"));
+    // Said when asked, inside the action that then failed.
+    EXPECT_EQ(log.Sink().Count("set aside as \"money.damaged\"", LogLevel::Warning), 1);
 }
 
 TEST(SaveStoreService, TheSceneDefaultIsInMemory) {
