@@ -80,5 +80,34 @@ TEST_F(CustomerBurstTest, ABurstOfFortyIsServedWithoutAJam) {
         watch.LongestOverlap(), watch.ThrownAway(), scene->GetClock().Time());
 }
 
+// Pressing C ten times a second apart, as a player trying the store does: ten customers come,
+// and every one is served at the register; none gives up waiting for a queue place or is sent
+// out as stuck.
+TEST_F(CustomerBurstTest, TenPressesOfCAreAllServed) {
+    constexpr int kPresses = 10;
+    Restock();
+    testing::StandInCashier cashier(*scene, *input, {});
+    testing::CustomerWatch watch(*scene);
+    int pressed = 0;
+    Trade(
+        cashier, watch,
+        [&](int frame) {
+            if (frame % 60 == 0 && pressed < kPresses) {
+                input->PressKey(Key::C);
+                ++pressed;
+            } else if (frame % 60 == 1) {
+                input->ReleaseKey(Key::C);
+            }
+        },
+        900.0);
+    EXPECT_EQ(pressed, kPresses);
+    EXPECT_EQ(watch.Present(), 0u) << "customers still in the store";
+    EXPECT_EQ(cashier.Sales(), kPresses);
+    EXPECT_EQ(testing::LogCount(log, "found no place in the queue"), 0);
+    EXPECT_EQ(testing::LogCount(log, "is sent out"), 0);
+    EXPECT_EQ(watch.ThrownAway(), 0u);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);
+}
+
 }  // namespace
 }  // namespace aisle

@@ -44,6 +44,12 @@ float Flat(const Vector3& a, const Vector3& b) {
 constexpr float kArrivingDistance = 1.5f;
 // Detour finds no neighbours within this, so nobody pushes an arriving walker.
 constexpr float kArrivingQueryRange = 0.01f;
+// A walker that has come less than this far in this long is wedged: two walking at each other
+// in an aisle, hemmed in by a shelf and somebody standing by it, push each other on the spot for
+// good. It then walks on for a while pushed by no one, as if arriving, and gets past.
+constexpr float kHeadway = 0.3f;
+constexpr float kStallSeconds = 1.5f;
+constexpr float kPassingSeconds = 1.5f;
 
 dtCrowdAgentParams ParamsOf(const NavMeshAgent::Settings& settings, float speed, bool arriving) {
     dtCrowdAgentParams params{};
@@ -159,9 +165,11 @@ void NavCrowd::Update(float seconds) {
         // A stopped agent (a customer at its queue place) holds its ground as an arriving one
         // does: walkers passing a queue would otherwise shove those in it off their places, until
         // the queue stood across the way to its own first place.
+        WatchHeadway(agent, seconds);
         const bool arriving =
-            agent.stopped || (agent.HasPath() && DistanceToEnd(*crowd->getAgent(agent.crowdIndex)) <
-                                                     kArrivingDistance);
+            agent.stopped || agent.passingSeconds > 0.0f ||
+            (agent.HasPath() &&
+             DistanceToEnd(*crowd->getAgent(agent.crowdIndex)) < kArrivingDistance);
         if (arriving != agent.arriving) {
             agent.arriving = arriving;
             ApplyParams(agent);
@@ -404,6 +412,31 @@ bool NavCrowd::NearestPoint(const Vector3& point, const Vector3& reach, std::uin
     }
     polygon = found;
     return true;
+}
+
+void NavCrowd::WatchHeadway(NavMeshAgent& agent, float seconds) const {
+    const Vector3 at = ToVector(crowd->getAgent(agent.crowdIndex)->npos);
+    if (!agent.HasPath() || agent.stopped) {
+        agent.headwayFrom = at;
+        agent.stalledSeconds = 0.0f;
+        agent.passingSeconds = 0.0f;
+        return;
+    }
+    if (agent.passingSeconds > 0.0f) {
+        agent.passingSeconds = std::max(agent.passingSeconds - seconds, 0.0f);
+        agent.headwayFrom = at;
+        return;
+    }
+    if (Flat(at, agent.headwayFrom) >= kHeadway) {
+        agent.headwayFrom = at;
+        agent.stalledSeconds = 0.0f;
+        return;
+    }
+    agent.stalledSeconds += seconds;
+    if (agent.stalledSeconds >= kStallSeconds) {
+        agent.stalledSeconds = 0.0f;
+        agent.passingSeconds = kPassingSeconds;
+    }
 }
 
 void NavCrowd::Settle(NavMeshAgent& agent) {

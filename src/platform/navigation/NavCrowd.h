@@ -72,6 +72,9 @@ private:
     // After a crowd step: stops an agent that has come within its stopping distance and brakes
     // one that is nearly there, so it comes to rest at that distance.
     void Settle(NavMeshAgent& agent);
+    // Before a crowd step: a walker that has made no headway for a while is let through the
+    // others for a while.
+    void WatchHeadway(NavMeshAgent& agent, float seconds) const;
     void WritePose(NavMeshAgent& agent) const;
 
     Scene& scene;

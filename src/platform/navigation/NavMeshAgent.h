@@ -89,6 +89,11 @@ private:
     bool unreachable = false;  // no mesh point near the destination
     bool stopped = false;
     bool arriving = false;  // on the last stretch, steering round no one
+    // Where the walker stood when it last made headway, how long it has made none since, and how
+    // long it still walks through the others to get free.
+    Vector3 headwayFrom{0.0f};
+    float stalledSeconds = 0.0f;
+    float passingSeconds = 0.0f;
     bool warnedOffMesh = false;
     int crowdIndex = -1;        // its agent in the crowd, while it walks on the mesh
     int memberSlot = -1;        // its place in the crowd's list of members

@@ -247,6 +247,29 @@ TEST_F(NavMeshAgentTest, WalkersSentToPlacesBesideOthersStandingStillReachThem) 
     }
 }
 
+// Two walking at each other through the doorway (two customers in an aisle, one with a shelf
+// on its side and somebody standing on the other): pushing each other head on, neither gives way
+// and both stay there for good. Both get through.
+TEST_F(NavMeshAgentTest, TwoWalkingAtEachOtherThroughANarrowWayBothGetPast) {
+    constexpr float kDoor = (DoorwayRoom::kDoorMinZ + DoorwayRoom::kDoorMaxZ) / 2.0f;
+    GameObject& east = AddWalker(scene, "east", {-4.0f, 0.0f, kDoor});
+    GameObject& west = AddWalker(scene, "west", {4.0f, 0.0f, kDoor});
+    const Vector3 eastEnd{4.0f, 0.0f, kDoor};
+    const Vector3 westEnd{-4.0f, 0.0f, kDoor};
+    ASSERT_TRUE(east.GetComponent<NavMeshAgent>()->SetDestination(eastEnd));
+    ASSERT_TRUE(west.GetComponent<NavMeshAgent>()->SetDestination(westEnd));
+    EXPECT_GT(RunUntil(
+                  scene,
+                  [&] {
+                      return !east.GetComponent<NavMeshAgent>()->HasPath() &&
+                             !west.GetComponent<NavMeshAgent>()->HasPath();
+                  },
+                  60 * 20),
+              0);
+    EXPECT_LE(Flat(east.Position(), eastEnd), 0.2f);
+    EXPECT_LE(Flat(west.Position(), westEnd), 0.2f);
+}
+
 TEST_F(NavMeshAgentTest, AnAgentOffTheMeshIsPutOnItWithOneWarning) {
     ScopedLogCapture log;
     GameObject& walker = AddWalker(scene, "customer", {-5.0f, 1.2f, -5.0f});
