@@ -18,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "store/Shelf.h"
 #include "store/ShelfPlace.h"
 #include "store/Supermarket.h"
@@ -78,6 +79,13 @@ void Customers(benchmark::State& state) {
     }
     state.counters["customers"] =
         static_cast<double>(scene.FindAllActive<aisle::Customer>().size());
+    // Walkers cost the crowd far more than those standing at a shelf or in the queue, so how
+    // many walk tells one figure from another.
+    double walking = 0.0;
+    for (const aisle::NavMeshAgent* agent : scene.FindAllActive<aisle::NavMeshAgent>()) {
+        walking += agent->HasPath() ? 1.0 : 0.0;
+    }
+    state.counters["walking"] = walking;
 }
 BENCHMARK(Customers)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

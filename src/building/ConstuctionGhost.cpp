@@ -2,6 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/navigation/NavCrowd.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
@@ -54,7 +56,10 @@ bool ConstuctionGhost::TestConstruction() {
     for (Collider* collider : found) {
         collidedColliders.emplace_back(*collider);
     }
-    if (collidedColliders.empty()) {
+    // Nobody walking the store is built over: the crowd knows where everyone stands.
+    const NavMesh* navigation = GetScene().FindService<NavMesh>();
+    const bool onSomebody = navigation != nullptr && navigation->Crowd().AnyBodyIn(box);
+    if (collidedColliders.empty() && !onSomebody) {
         HandleConstuctionPremitted();
     } else {
         HandleConstructionProhibited();

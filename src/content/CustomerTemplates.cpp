@@ -27,7 +27,6 @@
 #include "platform/core/TemplateRegistry.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Layers.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RichTextLabel.h"
@@ -294,18 +293,6 @@ void BuildMoneyTrigger(Scene& scene, GameObject& root, const Rig& rig) {
     });
 }
 
-// The space the customer takes, for the building preview alone: no unit is built on a customer,
-// yet the body pushes neither the player nor other customers (its layer collides with nothing).
-void BuildBuildingBody(Scene& scene, GameObject& root, float height) {
-    GameObject& body = scene.CreateObject("Building Body", &root);
-    body.SetLayer(layers::kNoBuild);
-    body.AddComponent<Collider>(Collider::Settings{.shape = Collider::Shape::Capsule,
-                                                   .center = {0.0f, height / 2, 0.0f},
-                                                   .radius = 0.3f,
-                                                   .height = height,
-                                                   .isTrigger = true});
-}
-
 GameObject& BuildShopper(Scene& scene, const Look& look) {
     const Rig rig = RigFor(look.height);
     AssetRegistry& assets = scene.Service<AssetRegistry>();
@@ -314,7 +301,6 @@ GameObject& BuildShopper(Scene& scene, const Look& look) {
     GameObject& moneyPoint = BuildBody(scene, root, look, rig);
     const Handle<CharacterCanvas> canvas = BuildCanvas(scene, root, look.height);
     BuildMoneyTrigger(scene, root, rig);
-    BuildBuildingBody(scene, root, look.height);
 
     std::vector<CharacterBaseState*> states;
     for (const StateRef& ref : kRoad) {

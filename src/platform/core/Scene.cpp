@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/core/Log.h"
 #include "platform/core/TemplateRegistry.h"
@@ -122,12 +123,23 @@ void Scene::CloseBuildScope() {
     // batch keeps its own creation numbers, handed out again in that order.
     std::vector<Component*> ordered;
     std::vector<std::uint64_t> orders;
+    // Only the trees the batch was built into are walked: a spawn in a crowded store must not
+    // cost a walk of every object in it.
+    std::unordered_set<const GameObject*> touched;
     for (const auto& handle : batch) {
         if (Component* c = handle.Get()) {
             orders.push_back(c->creationOrder);
+            const GameObject* top = c->owner;
+            while (top->Parent() != nullptr) {
+                top = top->Parent();
+            }
+            touched.insert(top);
         }
     }
-    for (std::size_t i = 0; i < roots.size(); ++i) {
+    for (std::size_t i = 0; i < roots.size() && !touched.empty(); ++i) {
+        if (touched.erase(roots[i].get()) == 0) {
+            continue;
+        }
         roots[i]->ForEachInTree([&ordered](GameObject& object) {
             for (const auto& c : object.components) {
                 if (c->awaitingBuild) {

@@ -44,6 +44,10 @@ float Flat(const Vector3& a, const Vector3& b) {
 constexpr float kArrivingDistance = 1.5f;
 // Detour finds no neighbours within this, so nobody pushes an arriving walker.
 constexpr float kArrivingQueryRange = 0.01f;
+// With neither avoidance nor separation, the neighbours Detour finds only push a walker off those
+// it overlaps, so they are looked for no further than that plus a step: a wider search cost most
+// of a crowded store's frame, finding people metres away.
+constexpr float kQueryRadii = 2.5f;
 // A walker that has come less than this far in this long is wedged: two walking at each other
 // in an aisle, hemmed in by a shelf and somebody standing by it, push each other on the spot for
 // good. It then walks on for a while pushed by no one, as if arriving, and gets past.
@@ -60,7 +64,7 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent::Settings& settings, float speed,
     // On the last stretch a walker is not pushed by the others either: two sent to one point
     // (an exit on the lot, a shelf's customer point) would otherwise push each other round it
     // for good, neither ever close enough to count as there.
-    params.collisionQueryRange = arriving ? kArrivingQueryRange : settings.radius * 12.0f;
+    params.collisionQueryRange = arriving ? kArrivingQueryRange : settings.radius * kQueryRadii;
     params.pathOptimizationRange = settings.radius * 30.0f;
     params.separationWeight = 2.0f;
     // No separation: it pushes a walker away from anyone standing within the query range, so
@@ -218,6 +222,27 @@ std::vector<Vector3> NavCrowd::PlacesNear(const Vector3& point, float reach,
         }
     }
     return places;
+}
+
+bool NavCrowd::AnyBodyIn(const Bounds& box) const {
+    const Vector3 low = box.Min();
+    const Vector3 high = box.Max();
+    for (const Handle<NavMeshAgent>& member : members) {
+        const NavMeshAgent* agent = member.Get();
+        if (agent == nullptr) {
+            continue;
+        }
+        const Vector3 at = agent->Owner().Position();
+        if (at.y >= high.y || at.y + agent->Height() <= low.y) {
+            continue;
+        }
+        const float dx = std::max({low.x - at.x, 0.0f, at.x - high.x});
+        const float dz = std::max({low.z - at.z, 0.0f, at.z - high.z});
+        if (dx * dx + dz * dz < agent->Radius() * agent->Radius()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool NavCrowd::Holds(const NavMeshAgent& agent) const {

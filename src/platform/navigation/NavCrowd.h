@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/core/Bounds.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/navigation/NavMesh.h"
@@ -37,6 +38,10 @@ public:
     // within `reach` of the point on the floor: the places they have.
     std::vector<Vector3> PlacesNear(const Vector3& point, float reach,
                                     const NavMeshAgent* except) const;
+    // Whether the body of an active agent (its radius round where it stands, its height up)
+    // reaches into the box. Asking the crowd costs nothing while nobody asks, where a moving
+    // body each in the physics world cost every frame.
+    bool AnyBodyIn(const Bounds& box) const;
 
 private:
     friend class NavMesh;

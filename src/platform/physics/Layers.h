@@ -19,7 +19,7 @@ inline constexpr int kBuild = 10;
 // door leaves, which customers walk through.
 inline constexpr int kWalkThrough = 11;
 // Where no shelving unit may stand, seen only by the building preview's free-space test, which
-// looks at every layer: a customer's body, the areas the store keeps free. The store lets it
+// looks at every layer: the areas the store keeps free. The store lets it
 // collide with nothing, and the player's pointer and touches pass through it.
 inline constexpr int kNoBuild = 12;
 
