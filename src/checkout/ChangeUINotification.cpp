@@ -27,6 +27,8 @@ void ChangeUINotification::HideNotification() {
     }
 }
 
+// Hidden with the panel, the wait ends without its hide: the line is cleared here instead, so an
+// old message is not on screen at the next sale.
 void ChangeUINotification::OnDeactivated() {
     if (TextLabel* label = messageText.Get()) {
         label->text.clear();

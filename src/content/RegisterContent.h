@@ -24,7 +24,9 @@ class TouchController;
 class RegisterContent {
 public:
     // The queue's places on the floor, place 0 at the register: along the counter's front, away
-    // from the entrance, clear of the aisle that comes round the counter's end.
+    // from the entrance, clear of the aisle that comes round the counter's end. Places 1 to 3
+    // stand 0.6 m further out than place 0, so the way along the counter to place 0 stays clear:
+    // a customer who claimed it last, coming round the counter's end, was hemmed in by the queue.
     static constexpr std::array<Vector3, 4> kQueue{{
         {-2.5f, 0.0f, -6.5f},
         {-3.3f, 0.0f, -7.1f},

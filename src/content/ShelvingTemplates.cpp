@@ -86,7 +86,8 @@ void BuildFrame(Scene& scene, GameObject& root) {
 }
 
 // One product's slots in a place, in fill order: the bottom layer first, the front row first,
-// left to right as the customer sees it.
+// left to right as the customer sees it. Customers take the product placed last, so they empty
+// the back of a shelf first.
 Handle<ShelfProductGroup> BuildGroup(Scene& scene, GameObject& place,
                                      const ProductCatalogue::Entry& entry, const ProductSO* type) {
     GameObject& object = scene.CreateObject(entry.productTemplate, &place);

@@ -123,6 +123,8 @@ Vector3 CharacterMoveController::FreeSpotBy(const Vector3& point, Vector3 away) 
     }
     // The farthest spot, and a little more.
     const float reach = (glm::length(kSpots.back()) + 1.0f) * kSpotStep;
+    // From the crowd's own list: looking through the scene's objects for customers cost every
+    // newcomer a walk over the whole stocked store.
     const std::vector<Vector3> others = mesh->Crowd().PlacesNear(point, reach, agent.Get());
     for (const Vector2& step : kSpots) {
         const Vector3 spot = point + (along * step.x + away * step.y) * kSpotStep;

@@ -158,6 +158,7 @@ void AdsManager::ReportAdEvent(AdFormat format, AdPlacement placement, AdEventTy
 }
 
 void AdsManager::ReportAdImpression(const AdImpression& impression) {
+    // An undisclosed price is no revenue to report.
     if (impression.priceAccuracy == AdPriceAccuracy::Undisclosed) {
         return;
     }

@@ -30,7 +30,8 @@ class TutorialController;
 class Supermarket : public Component {
 public:
     static constexpr const char* kDefaultLayoutKey = "saved_construction_info_list";
-    // In cents, as the balance and every price: $50.
+    // In cents, as the balance and every price: $50. Every start gives it to an empty balance, a
+    // first start's or a saved one spent to the last cent.
     static constexpr std::int64_t kStartingMoney = 5000;
 
     struct Settings {

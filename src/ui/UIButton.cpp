@@ -13,7 +13,8 @@ void UIButton::OnCreated() {
         return;
     }
     button = Handle<UIButtonControl>(control);
-    // Tap is virtual, so a click runs the most-derived one.
+    // Tap is virtual, so a click runs the most-derived one. A member listener is held by handle,
+    // so a button destroyed on its own is skipped, never called through a dangling pointer.
     control->AddListener(*this, &UIButton::Tap);
 }
 

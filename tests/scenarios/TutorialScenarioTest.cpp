@@ -1,6 +1,11 @@
 // The first run of a new store as a new player plays it, led by the tutorial: from the first
 // look round, through the computer, the box and the shelf, to the first sale at the register,
 // after which the store's own customers start to come.
+//
+// The scripts were recorded once by a throw-away test on the played-store fixture, which steered
+// the player by what the scene showed (walk until close, turn until the pointer rests on the
+// object) and wrote down only the input it gave, mouse motion in whole pixels, at 1280 x 720.
+// The recorder is not kept: the scripts are the record.
 #include <gtest/gtest.h>
 
 #include <cmath>

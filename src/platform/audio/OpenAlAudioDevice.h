@@ -9,6 +9,8 @@ namespace aisle {
 // The speakers, through OpenAL Soft: one OpenAL source per voice, made when the voice first plays,
 // and one buffer per clip, shared by every voice that plays it. Voices are not placed in the world
 // (they play relative to the listener, at its position), as the game's sounds belong to the player.
+// Sounds play in real time whatever the game's time scale (the headless device follows scaled
+// time, as the tests need): a game that stops time and wants silence pauses its sources.
 class OpenAlAudioDevice : public AudioDevice {
 public:
     // The default output device. On a machine without one it logs one warning and gives the
