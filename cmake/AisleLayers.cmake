@@ -61,3 +61,26 @@ function(aisle_engine_layer folder)
   aisle_libraries_refused("${ARG_HEADERS_OF}" refused)
   aisle_check_includes(${target} ${folder} "${allowed}" "${refused}")
 endfunction()
+
+# aisle_game_layer(<folder> [DEPENDS <game folders>...])
+# A game folder: part of the one game library, checked like an engine folder. It may include the
+# whole engine, itself and the game folders it depends on (and what those depend on), never a
+# library under the engine. A folder can depend only on folders declared before it, so the game's
+# folders cannot include each other round in a circle.
+function(aisle_game_layer target folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  get_property(engine_folders GLOBAL PROPERTY AISLE_ENGINE_FOLDERS)
+  set(allowed "")
+  foreach(dependency IN LISTS ARG_DEPENDS)
+    get_property(declared GLOBAL PROPERTY AISLE_GAME_${dependency}_ALLOWED SET)
+    if(NOT declared)
+      message(FATAL_ERROR "The game folder ${folder}/ depends on ${dependency}/, which is not "
+                          "declared before it: declare the lower folder first")
+    endif()
+    get_property(inherited GLOBAL PROPERTY AISLE_GAME_${dependency}_ALLOWED)
+    list(APPEND allowed ${dependency} ${inherited})
+  endforeach()
+  list(REMOVE_DUPLICATES allowed)
+  set_property(GLOBAL PROPERTY AISLE_GAME_${folder}_ALLOWED "${allowed}")
+  aisle_check_includes(${target} ${folder} "${engine_folders};${allowed}" "${AISLE_ENGINE_HEADERS}")
+endfunction()
