@@ -110,8 +110,11 @@ void PlayerInteract::Interact() {
     if (pointed == nullptr || pointed->Owner().IsDestroyRequested()) {
         return;
     }
+    // The object's own interaction may clear the pointer (every interactable one does), so the
+    // listeners are told of the object held before it ran.
+    const Handle<InteractableObject> used(*pointed);
     pointed->Interact();
-    OnInteract.Raise(pointedObject.Get());
+    OnInteract.Raise(used.Get());
 }
 
 }  // namespace aisle

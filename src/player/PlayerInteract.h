@@ -27,8 +27,8 @@ public:
     PlayerInteract();
     explicit PlayerInteract(const Settings& settings);
 
-    // Raised after each interaction with what the pointer holds then: nothing after an ordinary
-    // interaction, the object itself after picking it up.
+    // Raised after each interaction with the object it used (a door, a shelf's place, a box just
+    // taken), whether or not the interaction left it pointed.
     CallbackList<InteractableObject*> OnInteract;
 
     Camera* Cam() const { return cam.Get(); }
