@@ -49,6 +49,9 @@ void PlayerObjectHolder::ThrowObject() {
         return;
     }
     held->Owner().SetParent(nullptr, true);
+    // A thing hidden in the hands (the box behind building's preview) is back in the world before
+    // it flies, or it would fly without its sound.
+    held->Owner().SetActive(true);
     const Vector3 along = cam ? cam->Owner().Forward() : Owner().Forward();
     held->Throw(along * throwPower);
     pickableObject.Reset();
