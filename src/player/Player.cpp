@@ -1,6 +1,5 @@
 #include "player/Player.h"
 
-#include "building/PlayerConstruction.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/FirstPersonCharacter.h"
 #include "player/InputManager.h"
@@ -19,11 +18,6 @@ Player::Player(const Settings& settings)
 
 void Player::OnCreated() {
     instance = Handle<Player>(this);
-}
-
-bool Player::IsBuilding() const {
-    const aisle::PlayerConstruction* construction = playerConstruction.Get();
-    return construction != nullptr && construction->IsContstructionModeOn();
 }
 
 void Player::Show() {

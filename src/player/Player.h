@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneInstance.h"
@@ -35,7 +37,10 @@ public:
     aisle::PlayerObjectHolder* PlayerObjectHolder() const { return playerObjectHolder.Get(); }
     aisle::PlayerConstruction* PlayerConstruction() const { return playerConstruction.Get(); }
     // Building mode is on: the hands hold a hidden box that only building may use.
-    bool IsBuilding() const;
+    bool IsBuilding() const { return buildingMode && buildingMode(); }
+    // How to ask it: the player's building controller tells it when it starts (the player knows
+    // nothing of building); until then the player never builds.
+    void SetBuildingMode(std::function<bool()> isOn) { buildingMode = std::move(isOn); }
     Camera* PlayerCamera() const { return playerCamera.Get(); }
 
     // While hidden (serving at the register) nothing on the player runs.
@@ -54,6 +59,7 @@ private:
     Handle<aisle::PlayerObjectHolder> playerObjectHolder;
     Handle<aisle::PlayerConstruction> playerConstruction;
     Handle<Camera> playerCamera;
+    std::function<bool()> buildingMode;
 };
 
 }  // namespace aisle

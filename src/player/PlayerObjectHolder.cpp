@@ -6,23 +6,8 @@
 #include "player/ObjectData.h"
 #include "player/ObjectsViewManager.h"
 #include "player/PickableObject.h"
-#include "ui/MobileControls.h"
-#include "ui/UIElement.h"
-#include "ui/UIManager.h"
 
 namespace aisle {
-namespace {
-
-// Empty hands have nothing to throw.
-void HideThrowButton(Scene& scene) {
-    UIManager* ui = UIManager::Instance(scene);
-    MobileControls* controls = ui != nullptr ? ui->MobileControls() : nullptr;
-    if (UIElement* button = controls != nullptr ? controls->ThrowButton() : nullptr) {
-        button->Hide();
-    }
-}
-
-}  // namespace
 
 PlayerObjectHolder::PlayerObjectHolder() : PlayerObjectHolder(Settings{}) {}
 
@@ -56,7 +41,6 @@ void PlayerObjectHolder::ThrowObject() {
     held->Throw(along * throwPower);
     pickableObject.Reset();
     OnThrowObject.Raise();
-    HideThrowButton(GetScene());
 }
 
 void PlayerObjectHolder::ReleaseObject() {
@@ -68,7 +52,6 @@ void PlayerObjectHolder::ReleaseObject() {
     held->Owner().SetParent(nullptr, true);
     pickableObject.Reset();
     OnReleaseObject.Raise();
-    HideThrowButton(GetScene());
 }
 
 void PlayerObjectHolder::DestroyObject() {
@@ -79,7 +62,6 @@ void PlayerObjectHolder::DestroyObject() {
     GetScene().Destroy(held->Owner());
     pickableObject.Reset();
     OnDestoryObject.Raise();
-    HideThrowButton(GetScene());
 }
 
 ObjectView* PlayerObjectHolder::GetObjectView(const aisle::PickableObject& object) const {
