@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/FirstPersonCharacter.h"
 #include "player/InputManager.h"
+#include "player/PickableObject.h"
 #include "player/PlayerInteract.h"
 #include "player/PlayerObjectHolder.h"
 
@@ -18,6 +19,12 @@ Player::Player(const Settings& settings)
 
 void Player::OnCreated() {
     instance = Handle<Player>(this);
+}
+
+GameObject* Player::CarriedObject() const {
+    const aisle::PlayerObjectHolder* hands = playerObjectHolder.Get();
+    aisle::PickableObject* held = hands != nullptr ? hands->PickableObject() : nullptr;
+    return held != nullptr ? &held->Owner() : nullptr;
 }
 
 void Player::Show() {

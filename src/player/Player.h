@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneInstance.h"
 
@@ -36,6 +37,13 @@ public:
     aisle::PlayerInteract* PlayerInteract() const { return playerInteract.Get(); }
     aisle::PlayerObjectHolder* PlayerObjectHolder() const { return playerObjectHolder.Get(); }
     aisle::PlayerConstruction* PlayerConstruction() const { return playerConstruction.Get(); }
+    // The carried box's part of the given kind (`Box` for a box of products), or nothing when the
+    // hands are empty or hold another kind of box.
+    template <typename Part>
+    Part* CarriedBox() const {
+        GameObject* box = CarriedObject();
+        return box != nullptr ? box->GetComponent<Part>() : nullptr;
+    }
     // Building mode is on: the hands hold a hidden box that only building may use.
     bool IsBuilding() const { return buildingMode && buildingMode(); }
     // How to ask it: the player's building controller tells it when it starts (the player knows
@@ -53,6 +61,8 @@ public:
     void OnUpdate() override;
 
 private:
+    GameObject* CarriedObject() const;
+
     static inline Handle<Player> instance;
 
     Handle<aisle::PlayerInteract> playerInteract;
