@@ -1,5 +1,6 @@
 #include "audio/AudioManager.h"
 
+#include "audio/SoundNames.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -38,6 +39,18 @@ void AudioManager::OnCreated() {
     // Entries get their sources under the holder content gave, too, so none is left silent.
     GiveSources(sounds, Holder(soundsHolder, "Sounds"));
     GiveSources(music, Holder(musicHolder, "Music"));
+    const Handle<AudioManager> self(*this);
+    boxSounds = GetScene().Service<BoxSounds>().OnSound.Subscribe(
+        [self](BoxSounds::Cue sound, AudioSource& source) {
+            if (AudioManager* live = self.Get()) {
+                live->PlayBoxSound(sound, source);
+            }
+        });
+}
+
+void AudioManager::PlayBoxSound(BoxSounds::Cue sound, AudioSource& audioSource) {
+    PlaySound(sound == BoxSounds::Cue::Throw ? sound_names::kThrow : sound_names::kObjectFall,
+              audioSource);
 }
 
 Sound* AudioManager::FindSound(const std::string& name) {

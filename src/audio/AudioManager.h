@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneInstance.h"
+#include "player/BoxSounds.h"
 
 namespace aisle {
 
@@ -69,6 +70,7 @@ private:
     template <typename Entry>
     void GiveSources(std::vector<Entry>& entries, GameObject& holder);
     void PlayClip(const std::shared_ptr<const AudioClip>& clip, AudioSource& audioSource);
+    void PlayBoxSound(BoxSounds::Cue sound, AudioSource& audioSource);
 
     static inline Handle<AudioManager> instance;
 
@@ -80,6 +82,8 @@ private:
     std::shared_ptr<AudioMixer> masterMixer;
     bool isActionMusic = false;
     std::set<std::string, std::less<>> reported;
+    // The boxes' throws and falls, heard for the life of the manager.
+    CallbackList<BoxSounds::Cue, AudioSource&>::Subscription boxSounds;
 };
 
 }  // namespace aisle

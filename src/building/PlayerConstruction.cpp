@@ -67,12 +67,20 @@ PlayerObjectHolder* PlayerConstruction::Hands() const {
 }
 
 void PlayerConstruction::OnStarted() {
+    const Handle<PlayerConstruction> self(*this);
+    // The player asks its own controller whether it is building; a controller gone builds no more.
+    if (Player* player = Player::Instance(GetScene());
+        player != nullptr && player->PlayerConstruction() == this) {
+        player->SetBuildingMode([self] {
+            const PlayerConstruction* live = self.Get();
+            return live != nullptr && live->IsContstructionModeOn();
+        });
+    }
     // Whatever takes the hidden box out of the hands ends the mode at once.
     PlayerObjectHolder* hands = Hands();
     if (hands == nullptr) {
         return;
     }
-    const Handle<PlayerConstruction> self(*this);
     auto changed = [self] {
         if (PlayerConstruction* live = self.Get()) {
             live->CarriedObjectChanged();

@@ -54,12 +54,10 @@ void BoxOrder::Tell(Scene& scene, Result result) {
         return;
     }
     const bool delivered = result == Result::Delivered;
-    if (UIManager* ui = UIManager::Instance(scene)) {
-        if (StatsPanel* stats = ui->StatsPanel()) {
-            const char* key = delivered ? "box_delivered" : "not_enough_money";
-            stats->ShowNotification(LocalizationManager::GetText(key).value_or(""),
-                                    kNotificationSeconds);
-        }
+    if (StatsPanel* notification = UIManager::Notification(scene)) {
+        const char* key = delivered ? "box_delivered" : "not_enough_money";
+        notification->ShowNotification(LocalizationManager::GetText(key).value_or(""),
+                                       kNotificationSeconds);
     }
     if (AudioManager* audio = AudioManager::Instance(scene)) {
         audio->PlaySound(delivered ? sound_names::kDelivered : sound_names::kNotEnoughMoney);

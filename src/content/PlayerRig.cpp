@@ -1,10 +1,12 @@
 #include "content/PlayerRig.h"
 
+#include <optional>
 #include <string>
 
 #include "building/ConstructionData.h"
 #include "building/PlayerConstruction.h"
 #include "content/ProductCatalogue.h"
+#include "localization/LocalizationManager.h"
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -14,12 +16,17 @@
 #include "platform/render/Camera.h"
 #include "player/FirstPersonCharacterInput.h"
 #include "player/FirstPersonCharacterLookInput.h"
+#include "player/InteractableObject.h"
 #include "player/ObjectData.h"
 #include "player/ObjectView.h"
 #include "player/ObjectsViewManager.h"
 #include "player/Player.h"
 #include "player/PlayerInteract.h"
 #include "player/PlayerObjectHolder.h"
+#include "player/TouchController.h"
+#include "ui/GamePanel.h"
+#include "ui/UIManager.h"
+#include "ui/UIText.h"
 
 namespace aisle {
 namespace {
@@ -107,6 +114,7 @@ GameObject& PlayerRig::Build(Scene& scene, const Vector3& position, float yawDeg
             ConstructionData::kKind, "shelf")},
         .interactableLayer = layers::Bit(layers::kInteraction),
     });
+    ShowPointedName(pointer);
     player.AddComponent<Player>(Player::Settings{
         .playerInteract = Handle<PlayerInteract>(pointer),
         .playerObjectHolder = Handle<PlayerObjectHolder>(holder),
@@ -114,6 +122,30 @@ GameObject& PlayerRig::Build(Scene& scene, const Vector3& position, float yawDeg
         .playerCamera = Handle<Camera>(camera),
     });
     return player;
+}
+
+void PlayerRig::ShowPointedName(PlayerInteract& pointer) {
+    const Handle<PlayerInteract> self(pointer);
+    pointer.OnHighlightChanged.Attach([self](InteractableObject* object) {
+        const aisle::ObjectData* data = object != nullptr ? object->ObjectData() : nullptr;
+        const std::optional<std::string> name =
+            data != nullptr ? LocalizationManager::GetText(data->UniqueName()) : std::nullopt;
+        UIManager* ui = self ? UIManager::Instance(self->GetScene()) : nullptr;
+        GamePanel* hud = ui != nullptr ? ui->GamePanel() : nullptr;
+        if (UIText* label = hud != nullptr ? hud->InteractableName.Get() : nullptr) {
+            label->UpdateText(name);
+        }
+    });
+}
+
+void PlayerRig::ShowTouches(TouchController& touches) {
+    const Handle<TouchController> self(touches);
+    touches.OnTouch.Attach([self] {
+        UIManager* ui = self ? UIManager::Instance(self->GetScene()) : nullptr;
+        if (UIText* line = ui != nullptr ? ui->DebugText() : nullptr) {
+            line->UpdateText("Touch");
+        }
+    });
 }
 
 }  // namespace aisle

@@ -5,7 +5,9 @@
 namespace aisle {
 
 class GameObject;
+class PlayerInteract;
 class Scene;
+class TouchController;
 
 // The player as the store starts: the capsule that walks, the view on its pitch pivot, the hands
 // point with one pose per kind of carried thing, the pointer, the building controller and the
@@ -18,6 +20,10 @@ public:
     static constexpr float kThrowPower = 7.0f;
 
     static GameObject& Build(Scene& scene, const Vector3& position, float yawDegrees);
+    // The HUD's name line follows the pointer, in the player's language (done by Build).
+    static void ShowPointedName(PlayerInteract& pointer);
+    // The developer's debug line on the HUD says "Touch" for each touch that begins.
+    static void ShowTouches(TouchController& touches);
 };
 
 }  // namespace aisle

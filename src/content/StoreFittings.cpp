@@ -5,6 +5,7 @@
 #include "content/Palette.h"
 #include "content/StoreScene.h"
 #include "content/Templates.h"
+#include "customers/CustomerSpawner.h"
 #include "customers/Way.h"
 #include "customers/WayData.h"
 #include "customers/WayManager.h"
@@ -30,6 +31,7 @@
 #include "player/LightFlicker.h"
 #include "player/LightOptimize.h"
 #include "player/ObjectData.h"
+#include "store/Supermarket.h"
 
 namespace aisle {
 namespace {
@@ -161,12 +163,42 @@ void StoreFittings::Build(Scene& scene) {
     BuildPorchLamp(scene);
     BuildHangingSign(scene);
     BuildWays(scene);
-    scene.CreateObject("CheatCode").AddComponent<CheatCode>();
+    WireDeveloperKeys(scene.CreateObject("CheatCode").AddComponent<CheatCode>());
     // The read-out is a developer's: it lifts the frame-rate cap, which a player's machine should
     // keep, so it is there only when running as in the editor.
     if (scene.Service<Application>().IsEditor()) {
         scene.CreateObject("FrameCounter").AddComponent<FrameCounter>();
     }
+}
+
+namespace {
+
+Supermarket* StoreOf(const Handle<CheatCode>& keys) {
+    return keys ? Supermarket::Instance(keys->GetScene()) : nullptr;
+}
+
+}  // namespace
+
+void StoreFittings::WireDeveloperKeys(CheatCode& keys) {
+    const Handle<CheatCode> self(keys);
+    keys.OnAddMoney.Attach([self] {
+        if (Supermarket* store = StoreOf(self)) {
+            store->AddMoney(CheatCode::kMoney);
+        }
+    });
+    keys.OnTestCustomer.Attach([self] {
+        Supermarket* store = StoreOf(self);
+        if (store == nullptr) {
+            return;
+        }
+        if (CustomerSpawner* spawner = store->CustomerSpawner()) {
+            spawner->SpawnTestCustomer();
+        } else {
+            self->GetScene().WarnOnce(
+                "cheat-code-without-spawner",
+                "The store has no customer spawner: C brings no test customer");
+        }
+    });
 }
 
 }  // namespace aisle

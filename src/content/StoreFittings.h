@@ -2,6 +2,7 @@
 
 namespace aisle {
 
+class CheatCode;
 class Scene;
 
 // The store's small fittings: the radio on its stand, a lamp that flickers, the porch lamp that
@@ -14,6 +15,9 @@ public:
 
     // Called inside the store's build scope, after the player is placed.
     static void Build(Scene& scene);
+    // Gives the developer keys their work: the money to the store, the test customer from the
+    // store's spawner. Without a store the keys do nothing (with one warning).
+    static void WireDeveloperKeys(CheatCode& keys);
 };
 
 }  // namespace aisle

@@ -434,6 +434,7 @@ void BuildPlayer(Scene& scene, const Handle<CashMachine>& checkout) {
     Camera* view = player.GetComponent<Player>()->PlayerCamera();
     TouchController& touches =
         scene.CreateObject("TouchController").AddComponent<TouchController>(Handle<Camera>(view));
+    PlayerRig::ShowTouches(touches);
     if (CashMachine* machine = checkout.Get(); machine != nullptr && view != nullptr) {
         RegisterContent::ServeWithFreeCursor(*machine, touches, *view);
     }

@@ -17,6 +17,7 @@
 #include "player/ObjectData.h"
 #include "player/PickableObject.h"
 #include "player/Trash.h"
+#include "store/SavedBox.h"
 
 namespace aisle {
 namespace {
@@ -100,7 +101,9 @@ GameObject& BuildTrashBin(Scene& scene) {
     GameObject& bin = scene.CreateObject(Templates::kTrashBin);
     bin.AddComponent<Collider>(
         Collider::Settings{.center = {0.0f, 0.45f, 0.0f}, .size = {0.5f, 0.9f, 0.5f}});
-    bin.AddComponent<Trash>(InteractableObject::Settings{.objectData = Kind(scene, "trash_bin")});
+    Trash& trash = bin.AddComponent<Trash>(
+        InteractableObject::Settings{.objectData = Kind(scene, "trash_bin")});
+    trash.OnThrowAway.Attach([](GameObject& box) { SavedBox::Forget(box); });
     GameObject& body = scene.CreateObject("Body", &bin);
     body.SetLocalPosition({0.0f, 0.42f, 0.0f});
     body.SetLocalScale({0.5f, 0.84f, 0.5f});

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "audio/AudioManager.h"
-#include "audio/SoundNames.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "player/BoxSounds.h"
 #include "player/ObjectData.h"
 #include "player/ObjectView.h"
 #include "player/Player.h"
@@ -123,10 +122,7 @@ void PickableObject::Throw(const Vector3& force) {
         body->AddForce(force, ForceMode::Impulse);
     }
     SetCollidersTrigger(false);
-    if (AudioManager* audio = AudioManager::Instance(GetScene());
-        audio != nullptr && Audio() != nullptr) {
-        audio->PlaySound(sound_names::kThrow, *Audio());
-    }
+    AskForSound(BoxSounds::Cue::Throw);
     _isWaitingCollision = true;
 }
 
@@ -135,9 +131,13 @@ void PickableObject::OnCollisionEnter(const Collision&) {
         return;
     }
     _isWaitingCollision = false;
-    if (AudioManager* audio = AudioManager::Instance(GetScene());
-        audio != nullptr && Audio() != nullptr) {
-        audio->PlaySound(sound_names::kObjectFall, *Audio());
+    AskForSound(BoxSounds::Cue::Fall);
+}
+
+void PickableObject::AskForSound(BoxSounds::Cue sound) {
+    BoxSounds* sounds = GetScene().FindService<BoxSounds>();
+    if (AudioSource* source = Audio(); sounds != nullptr && source != nullptr) {
+        sounds->OnSound.Raise(sound, *source);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "player/BoxSounds.h"
 #include "player/InteractableObject.h"
 
 namespace aisle {
@@ -42,6 +43,8 @@ public:
 
 private:
     Routine PickupAnimRoutine();
+    // Asks for the sound on its own source; nothing when the scene plays no box sounds.
+    void AskForSound(BoxSounds::Cue sound);
     void SetCollidersTrigger(bool trigger);
 
     Handle<ObjectView> objectView;

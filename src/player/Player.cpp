@@ -1,9 +1,9 @@
 #include "player/Player.h"
 
-#include "building/PlayerConstruction.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/FirstPersonCharacter.h"
 #include "player/InputManager.h"
+#include "player/PickableObject.h"
 #include "player/PlayerInteract.h"
 #include "player/PlayerObjectHolder.h"
 
@@ -21,9 +21,10 @@ void Player::OnCreated() {
     instance = Handle<Player>(this);
 }
 
-bool Player::IsBuilding() const {
-    const aisle::PlayerConstruction* construction = playerConstruction.Get();
-    return construction != nullptr && construction->IsContstructionModeOn();
+GameObject* Player::CarriedObject() const {
+    const aisle::PlayerObjectHolder* hands = playerObjectHolder.Get();
+    aisle::PickableObject* held = hands != nullptr ? hands->PickableObject() : nullptr;
+    return held != nullptr ? &held->Owner() : nullptr;
 }
 
 void Player::Show() {

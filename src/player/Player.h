@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneInstance.h"
 
@@ -34,8 +37,18 @@ public:
     aisle::PlayerInteract* PlayerInteract() const { return playerInteract.Get(); }
     aisle::PlayerObjectHolder* PlayerObjectHolder() const { return playerObjectHolder.Get(); }
     aisle::PlayerConstruction* PlayerConstruction() const { return playerConstruction.Get(); }
+    // The carried box's part of the given kind (`Box` for a box of products), or nothing when the
+    // hands are empty or hold another kind of box.
+    template <typename Part>
+    Part* CarriedBox() const {
+        GameObject* box = CarriedObject();
+        return box != nullptr ? box->GetComponent<Part>() : nullptr;
+    }
     // Building mode is on: the hands hold a hidden box that only building may use.
-    bool IsBuilding() const;
+    bool IsBuilding() const { return buildingMode && buildingMode(); }
+    // How to ask it: the player's building controller tells it when it starts (the player knows
+    // nothing of building); until then the player never builds.
+    void SetBuildingMode(std::function<bool()> isOn) { buildingMode = std::move(isOn); }
     Camera* PlayerCamera() const { return playerCamera.Get(); }
 
     // While hidden (serving at the register) nothing on the player runs.
@@ -48,12 +61,15 @@ public:
     void OnUpdate() override;
 
 private:
+    GameObject* CarriedObject() const;
+
     static inline Handle<Player> instance;
 
     Handle<aisle::PlayerInteract> playerInteract;
     Handle<aisle::PlayerObjectHolder> playerObjectHolder;
     Handle<aisle::PlayerConstruction> playerConstruction;
     Handle<Camera> playerCamera;
+    std::function<bool()> buildingMode;
 };
 
 }  // namespace aisle

@@ -1,6 +1,5 @@
 #include "player/PlayerInteract.h"
 
-#include "localization/LocalizationManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -8,28 +7,8 @@
 #include "player/InteractableObject.h"
 #include "player/ObjectData.h"
 #include "player/Player.h"
-#include "ui/GamePanel.h"
-#include "ui/MobileControls.h"
-#include "ui/UIElement.h"
-#include "ui/UIManager.h"
-#include "ui/UIText.h"
 
 namespace aisle {
-namespace {
-
-UIText* NameLabel(Scene& scene) {
-    UIManager* ui = UIManager::Instance(scene);
-    GamePanel* hud = ui != nullptr ? ui->GamePanel() : nullptr;
-    return hud != nullptr ? hud->InteractableName.Get() : nullptr;
-}
-
-UIElement* InteractButton(Scene& scene) {
-    UIManager* ui = UIManager::Instance(scene);
-    MobileControls* controls = ui != nullptr ? ui->MobileControls() : nullptr;
-    return controls != nullptr ? controls->InteractButton() : nullptr;
-}
-
-}  // namespace
 
 PlayerInteract::PlayerInteract() : PlayerInteract(Settings{}) {}
 
@@ -60,9 +39,7 @@ void PlayerInteract::OnUpdate() {
     GameObject* target = Raycast();
     if (target == nullptr) {
         ResetHighlightObject();
-        if (UIElement* button = InteractButton(GetScene())) {
-            button->Hide();
-        }
+        OnAimAtUsable.Raise(false);
         return;
     }
     // The usable object sits on the very object of the collider, not on a parent.
@@ -75,11 +52,9 @@ void PlayerInteract::OnUpdate() {
         return;
     }
     HighlightObject(*usable);
-    // Shown for a usable thing that cannot be used now too (a product on a shelf): the object
+    // Told for a usable thing that cannot be used now too (a product on a shelf): the object
     // pointed at before, if any, is still the one the button uses.
-    if (UIElement* button = InteractButton(GetScene())) {
-        button->Show();
-    }
+    OnAimAtUsable.Raise(true);
 }
 
 void PlayerInteract::HighlightObject(InteractableObject& intObject) {
@@ -87,22 +62,15 @@ void PlayerInteract::HighlightObject(InteractableObject& intObject) {
         return;
     }
     pointedObject = Handle<InteractableObject>(intObject);
-    std::optional<std::string> name;
-    if (const ObjectData* data = intObject.ObjectData()) {
-        name = LocalizationManager::GetText(data->UniqueName());
-    } else {
+    if (intObject.ObjectData() == nullptr) {
         Log::Error("\"{}\" has no object data: its name cannot be shown", intObject.Owner().Name());
     }
-    if (UIText* label = NameLabel(GetScene())) {
-        label->UpdateText(name);
-    }
+    OnHighlightChanged.Raise(&intObject);
 }
 
 void PlayerInteract::ResetHighlightObject() {
     pointedObject.Reset();
-    if (UIText* label = NameLabel(GetScene())) {
-        label->UpdateText(std::nullopt);
-    }
+    OnHighlightChanged.Raise(nullptr);
 }
 
 void PlayerInteract::Interact() {
@@ -110,8 +78,11 @@ void PlayerInteract::Interact() {
     if (pointed == nullptr || pointed->Owner().IsDestroyRequested()) {
         return;
     }
+    // The object's own interaction may clear the pointer (every interactable one does), so the
+    // listeners are told of the object held before it ran.
+    const Handle<InteractableObject> used(*pointed);
     pointed->Interact();
-    OnInteract.Raise(pointedObject.Get());
+    OnInteract.Raise(used.Get());
 }
 
 }  // namespace aisle

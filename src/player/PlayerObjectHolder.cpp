@@ -6,23 +6,8 @@
 #include "player/ObjectData.h"
 #include "player/ObjectsViewManager.h"
 #include "player/PickableObject.h"
-#include "ui/MobileControls.h"
-#include "ui/UIElement.h"
-#include "ui/UIManager.h"
 
 namespace aisle {
-namespace {
-
-// Empty hands have nothing to throw.
-void HideThrowButton(Scene& scene) {
-    UIManager* ui = UIManager::Instance(scene);
-    MobileControls* controls = ui != nullptr ? ui->MobileControls() : nullptr;
-    if (UIElement* button = controls != nullptr ? controls->ThrowButton() : nullptr) {
-        button->Hide();
-    }
-}
-
-}  // namespace
 
 PlayerObjectHolder::PlayerObjectHolder() : PlayerObjectHolder(Settings{}) {}
 
@@ -49,11 +34,13 @@ void PlayerObjectHolder::ThrowObject() {
         return;
     }
     held->Owner().SetParent(nullptr, true);
+    // A thing hidden in the hands (the box behind building's preview) is back in the world before
+    // it flies, or it would fly without its sound.
+    held->Owner().SetActive(true);
     const Vector3 along = cam ? cam->Owner().Forward() : Owner().Forward();
     held->Throw(along * throwPower);
     pickableObject.Reset();
     OnThrowObject.Raise();
-    HideThrowButton(GetScene());
 }
 
 void PlayerObjectHolder::ReleaseObject() {
@@ -65,7 +52,6 @@ void PlayerObjectHolder::ReleaseObject() {
     held->Owner().SetParent(nullptr, true);
     pickableObject.Reset();
     OnReleaseObject.Raise();
-    HideThrowButton(GetScene());
 }
 
 void PlayerObjectHolder::DestroyObject() {
@@ -76,7 +62,6 @@ void PlayerObjectHolder::DestroyObject() {
     GetScene().Destroy(held->Owner());
     pickableObject.Reset();
     OnDestoryObject.Raise();
-    HideThrowButton(GetScene());
 }
 
 ObjectView* PlayerObjectHolder::GetObjectView(const aisle::PickableObject& object) const {

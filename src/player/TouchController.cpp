@@ -12,8 +12,6 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/UISystem.h"
 #include "player/InteractableObject.h"
-#include "ui/UIManager.h"
-#include "ui/UIText.h"
 
 namespace aisle {
 
@@ -48,9 +46,7 @@ void TouchController::OnUpdate() {
             }
         }
     }
-    if (UIManager* ui = UIManager::Instance(scene); ui != nullptr && ui->DebugText() != nullptr) {
-        ui->DebugText()->UpdateText("Touch");
-    }
+    OnTouch.Raise();
 }
 
 }  // namespace aisle

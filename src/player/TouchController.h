@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/CallbackList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -13,6 +14,10 @@ class Camera;
 class TouchController : public Component {
 public:
     explicit TouchController(Handle<Camera> camera = {}) : currentCamera(camera) {}
+
+    // Raised in each frame a touch begins, after the object it began on (if any) was used: the
+    // developer's debug line shows it.
+    CallbackList<> OnTouch;
 
     void SetCamera(Camera& camera) { currentCamera = Handle<Camera>(camera); }
 

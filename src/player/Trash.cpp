@@ -6,7 +6,6 @@
 #include "player/PickableObject.h"
 #include "player/Player.h"
 #include "player/PlayerObjectHolder.h"
-#include "store/SavedBox.h"
 
 namespace aisle {
 
@@ -17,7 +16,7 @@ void Trash::Interact() {
     if (hands != nullptr && hands->PickableObject() != nullptr) {
         // A binned box leaves the save in the same action as it leaves the hands.
         SaveStore::Transaction action(GetScene().Service<SaveStore>());
-        SavedBox::Forget(hands->PickableObject()->Owner());
+        OnThrowAway.Raise(hands->PickableObject()->Owner());
         hands->DestroyObject();
     }
 }

@@ -10,9 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/services/SaveStore.h"
-#include "player/PickableObject.h"
 #include "player/Player.h"
-#include "player/PlayerObjectHolder.h"
 #include "store/Box.h"
 #include "store/Product.h"
 #include "store/ProductSO.h"
@@ -25,10 +23,8 @@ namespace aisle {
 namespace {
 
 Box* CarriedBox(Scene& scene) {
-    Player* player = Player::Instance(scene);
-    PlayerObjectHolder* holder = player != nullptr ? player->PlayerObjectHolder() : nullptr;
-    PickableObject* carried = holder != nullptr ? holder->PickableObject() : nullptr;
-    return carried != nullptr ? carried->Owner().GetComponent<Box>() : nullptr;
+    const Player* player = Player::Instance(scene);
+    return player != nullptr ? player->CarriedBox<Box>() : nullptr;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "player/PickableObject.h"
 #include "player/Player.h"
+#include "player/PlayerInteract.h"
 #include "player/PlayerObjectHolder.h"
 #include "store/Supermarket.h"
 #include "ui/ToggleBuildButton.h"
@@ -74,6 +75,13 @@ void MobileControls::Attach() {
         };
     };
     Player* player = OfScene(Player::Instance(), scene);
+    if (PlayerInteract* pointer = player != nullptr ? player->PlayerInteract() : nullptr) {
+        aimedAtUsable = pointer->OnAimAtUsable.Subscribe([self](bool usable) {
+            if (MobileControls* live = self.Get()) {
+                SetShown(live->interactButton, usable);
+            }
+        });
+    }
     if (PlayerObjectHolder* hands = player != nullptr ? player->PlayerObjectHolder() : nullptr) {
         tookObject = hands->OnTakeObject.Subscribe([self](PickableObject* object) {
             if (MobileControls* live = self.Get()) {
@@ -99,6 +107,7 @@ void MobileControls::Attach() {
 
 void MobileControls::OnDestroyed() {
     // Cancelling checks that each list is still there; nothing of its owner is touched.
+    aimedAtUsable.Cancel();
     tookObject.Cancel();
     threwObject.Cancel();
     releasedObject.Cancel();

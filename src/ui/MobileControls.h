@@ -10,10 +10,11 @@ class PickableObject;
 class ToggleBuildButton;
 class UIElement;
 
-// Shows only the touch buttons that can act now: Throw while something is carried, the
-// building-mode toggle while a boxed unit is, Rotate and the toggle's cancel icon while building,
-// Build while the preview stands on free space, and no stick or jump while the player serves at
-// the register. It follows the hands, building mode and the checkout, and the preview every frame.
+// Shows only the touch buttons that can act now: Interact while the view rests on a usable
+// object, Throw while something is carried, the building-mode toggle while a boxed unit is,
+// Rotate and the toggle's cancel icon while building, Build while the preview stands on free
+// space, and no stick or jump while the player serves at the register. It follows the pointer,
+// the hands, building mode and the checkout, and the preview every frame.
 class MobileControls : public Component {
 public:
     struct Settings {
@@ -64,6 +65,7 @@ private:
     Handle<UIElement> joystick;
     // Subscriptions let go of their lists whichever goes first, so the player or the store may be
     // gone before the controls without harm.
+    CallbackList<bool>::Subscription aimedAtUsable;
     CallbackList<PickableObject*>::Subscription tookObject;
     CallbackList<>::Subscription threwObject, releasedObject, destroyedObject;
     CallbackList<>::Subscription modeOn, modeOff;

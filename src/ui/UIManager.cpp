@@ -12,6 +12,11 @@ UIManager::UIManager(const Settings& settings)
       mobileControls(settings.mobileControls),
       tutorialPanel(settings.tutorialPanel) {}
 
+StatsPanel* UIManager::Notification(Scene& scene) {
+    UIManager* ui = Instance(scene);
+    return ui != nullptr ? ui->StatsPanel() : nullptr;
+}
+
 void UIManager::OnCreated() {
     instance = Handle<UIManager>(this);
 }

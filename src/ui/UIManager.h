@@ -35,6 +35,10 @@ public:
         return SceneInstanceOf(scene, instance, "UIManager");
     }
 
+    // The HUD's notification line (it sits on the stats panel), or nothing when the scene shows
+    // no HUD: the one way game code reaches it.
+    static aisle::StatsPanel* Notification(Scene& scene);
+
     aisle::GamePanel* GamePanel() const { return gamePanel.Get(); }
     aisle::ComputerPanel* ComputerPanel() const { return computerPanel.Get(); }
     aisle::StatsPanel* StatsPanel() const { return statsPanel.Get(); }

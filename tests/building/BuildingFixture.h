@@ -19,6 +19,7 @@
 #include "building/ConstuctionGhost.h"
 #include "building/PlayerConstruction.h"
 #include "checkout/CashMachine.h"
+#include "content/PlayerRig.h"
 #include "localization/LocalizationManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -187,6 +188,7 @@ protected:
             .handsPoint = Handle<GameObject>(hands), .cam = Handle<Camera>(camera)});
         pointer = &player->AddComponent<PlayerInteract>(PlayerInteract::Settings{
             .cam = Handle<Camera>(camera), .interactableMask = ~layers::Bit(layers::kPlayer)});
+        PlayerRig::ShowPointedName(*pointer);
         construction = &player->AddComponent<PlayerConstruction>(PlayerConstruction::Settings{
             .cam = Handle<Camera>(camera),
             .canConsttuctLayers = layers::Bit(layers::kBuild),

@@ -312,6 +312,23 @@ TEST_F(PlayerConstructionTest, RemovalTakesDownTheAimedUnitWithinReachInAndOutOf
 }
 
 // However the hidden box leaves the hands, the mode ends with it, and use and throw come back.
+// A box hidden for the preview and thrown is back in the world as it leaves the hands, so it
+// flies with its throw sound and nothing complains of a silent box.
+TEST_F(PlayerConstructionTest, AHiddenBoxThrownFromTheHandsSoundsItsThrow) {
+    Start();
+    BoxShelf& box = BuildingAt(freeSpot);
+    ASSERT_FALSE(box.Owner().ActiveSelf());
+    ScopedLogCapture throwing;
+    holder->ThrowObject();
+    EXPECT_TRUE(box.Owner().ActiveSelf());
+    const AudioSource* source = box.Audio();
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Clip()->Name(), "throw");
+    EXPECT_EQ(throwing.Sink().Count(LogLevel::Warning), 0);
+    ExpectModeOff();
+}
+
 TEST_F(PlayerConstructionTest, TheModeEndsWhenTheHiddenBoxLeavesTheHands) {
     struct Case {
         const char* how;

@@ -199,8 +199,14 @@ TEST_F(StockContentTest, APlaceStockedFromTheFlourBoxStaysStockedInTheNextRun) {
     ASSERT_NE(group, nullptr);
     const int amount = Flour()->BoxProductsAmount;
     std::vector<Handle<Product>> stocked;
+    std::vector<InteractableObject*> used;
+    const CallbackList<InteractableObject*>::Subscription hearing =
+        Player::Instance()->PlayerInteract()->OnInteract.Subscribe(
+            [&](InteractableObject* object) { used.push_back(object); });
     for (int i = 0; i < amount; ++i) {
         Press(Key::E);
+        ASSERT_EQ(used.size(), static_cast<std::size_t>(i + 1)) << i;
+        EXPECT_EQ(used.back(), trigger->GetComponent<ShelfPlaceTrigger>()) << i;
         ASSERT_EQ(place.Products().size(), static_cast<std::size_t>(i + 1)) << i;
         Product* product = place.Products().back().Get();
         // Each product goes into the next slot of the flour group, standing where the slot is.

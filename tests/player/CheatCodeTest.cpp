@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "content/StoreFittings.h"
 #include "customers/CustomerFixture.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -56,7 +57,7 @@ TEST_F(CheatCodeTest, OneAddsMoneyAndCBringsATestCustomerAlsoInTheSameFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open();
-        scene->CreateObject("Managers").AddComponent<CheatCode>();
+        StoreFittings::WireDeveloperKeys(scene->CreateObject("Managers").AddComponent<CheatCode>());
         Frame();
         const std::int64_t before = store->Money();
         Press(c.keys);
@@ -86,7 +87,7 @@ TEST_F(CheatCodeTest, ATestSpawnWithNoTestPointsLogsAndBringsNoOne) {
 
 TEST_F(CheatCodeTest, WithoutAStoreTheKeysDoNothing) {
     Scene bare;
-    bare.CreateObject("Managers").AddComponent<CheatCode>();
+    StoreFittings::WireDeveloperKeys(bare.CreateObject("Managers").AddComponent<CheatCode>());
     ScopedLogCapture log;
     bare.Service<Input>().PressKey(Key::Alpha1);
     bare.Service<Input>().PressKey(Key::C);

@@ -32,7 +32,8 @@ protected:
     // The touch selection through the player's view, with the debug line it writes.
     TextLabel& AddTouchController() {
         Camera& camera = *eye->GetComponent<Camera>();
-        scene.CreateObject("touch").AddComponent<TouchController>(Handle<Camera>(camera));
+        PlayerRig::ShowTouches(
+            scene.CreateObject("touch").AddComponent<TouchController>(Handle<Camera>(camera)));
         auto& debug = scene.CreateObject("debug").AddComponent<TextLabel>();
         UIText& debugText = debug.Owner().AddComponent<UIText>();
         scene.CreateObject("UI 2").AddComponent<UIManager>(

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "content/PlayerRig.h"
 #include "localization/LocalizationManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -89,6 +90,7 @@ protected:
                                          .cam = Handle<Camera>(camera)});
         pointer = &player->AddComponent<PlayerInteract>(
             PlayerInteract::Settings{.cam = Handle<Camera>(camera)});
+        PlayerRig::ShowPointedName(*pointer);
         thePlayer = &player->AddComponent<Player>(
             Player::Settings{.playerInteract = Handle<PlayerInteract>(*pointer),
                              .playerObjectHolder = Handle<PlayerObjectHolder>(*holder),

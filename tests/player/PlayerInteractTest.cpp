@@ -89,7 +89,7 @@ TEST_F(PlayerInteractTest, AnObjectWithoutDataShowsAnEmptyNameWithOneLogLine) {
     EXPECT_EQ(log.Sink().Lines().size(), 1u);
 }
 
-TEST_F(PlayerInteractTest, InteractingTellsWhatThePointerHoldsAfterwards) {
+TEST_F(PlayerInteractTest, InteractingTellsWhichObjectWasUsed) {
     Look(kNothingAt);
     Press(Key::E);  // nothing pointed: nothing happens
     EXPECT_TRUE(heard.empty());
@@ -97,7 +97,8 @@ TEST_F(PlayerInteractTest, InteractingTellsWhatThePointerHoldsAfterwards) {
     Look(kDoorAt);
     Press(Key::E);
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0], nullptr);  // the door's interaction cleared the pointer
+    // The door's interaction cleared the pointer, yet the listeners hear of the door.
+    EXPECT_EQ(heard[0], door);
     EXPECT_TRUE(static_cast<Door*>(door)->IsOpen());
 
     PickableObject& crate = Crate({0.0f, 0.2f, -1.2f});
