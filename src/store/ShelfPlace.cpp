@@ -84,13 +84,15 @@ void ShelfPlace::PlaceProduct() {
         return;
     }
     products.emplace_back(*product);
-    onProductPlaced.Raise(product);
     slot->SetProduct(*product);
     if (_productSO == nullptr) {
         _productSO = type;
         scene.Service<SaveStore>().SaveAsset(saveProductSOKey, type);
     }
     action.Commit();
+    // Heard once the stocking is kept: a listener reading the save finds all of its rows, and
+    // one whose own writes are refused loses those alone, not the stocking.
+    onProductPlaced.Raise(product);
     if (AudioManager* audio = AudioManager::Instance(scene)) {
         audio->PlaySound(sound_names::kPop);
     }
