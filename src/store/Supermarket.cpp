@@ -4,7 +4,6 @@
 #include <set>
 
 #include "building/Construction.h"
-#include "checkout/Cents.h"
 #include "customers/CustomerSpawner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -15,6 +14,7 @@
 #include "platform/services/SaveStore.h"
 #include "services/AnalyticEvents.h"
 #include "services/AnalyticManager.h"
+#include "store/Cents.h"
 #include "store/Shelf.h"
 #include "store/StoreSaveKeys.h"
 #include "tutorial/TutorialController.h"
