@@ -4,7 +4,6 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundNames.h"
-#include "building/Construction.h"
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -142,8 +141,8 @@ void ShelfPlace::HandleEmpty() {
     GetScene().Service<SaveStore>().SaveAsset(saveProductSOKey, nullptr);
 }
 
-void ShelfPlace::SetConstuction(aisle::Construction* unit) {
-    construction = Handle<aisle::Construction>(unit);
+void ShelfPlace::SetConstuction(Handle<aisle::Construction> unit) {
+    construction = std::move(unit);
 }
 
 void ShelfPlace::ClearAllProductGroups() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "building/Construction.h"
 #include "customers/CustomerSpawner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -16,6 +15,7 @@
 #include "services/AnalyticManager.h"
 #include "store/Cents.h"
 #include "store/Shelf.h"
+#include "store/ShelvingUnit.h"
 #include "store/StoreSaveKeys.h"
 #include "tutorial/TutorialController.h"
 #include "ui/StatsPanel.h"
@@ -289,7 +289,7 @@ int Supermarket::GetIDToNextConstuction() const {
     return next;
 }
 
-void Supermarket::AddConstuction(Construction& shelfConstruction) {
+void Supermarket::AddConstuction(ShelvingUnit& shelfConstruction) {
     shelfConstruction.SetID(
         AddConstuction(shelfConstruction.Owner(), shelfConstruction.Owner().Name()));
 }
@@ -301,7 +301,7 @@ int Supermarket::AddConstuction(const GameObject& unit, const std::string& name)
     return id;
 }
 
-void Supermarket::RemoveConstuction(const Construction& shelfConstruction) {
+void Supermarket::RemoveConstuction(const ShelvingUnit& shelfConstruction) {
     auto it = std::find_if(
         constructionInfos.begin(), constructionInfos.end(),
         [&](const ConstructionInfo& info) { return info.ID == shelfConstruction.ID(); });
@@ -331,7 +331,7 @@ void Supermarket::SpawnSheves(const std::vector<ConstructionInfo>& infos) {
     for (const ConstructionInfo& info : infos) {
         GameObject* made =
             GetScene().Instantiate(shelfConstuctionPrefab, info.Position, info.Rotation);
-        Construction* unit = made != nullptr ? made->GetComponent<Construction>() : nullptr;
+        ShelvingUnit* unit = made != nullptr ? made->GetComponent<ShelvingUnit>() : nullptr;
         if (unit == nullptr) {
             Log::Error("Shelving unit {} cannot be made from template '{}'", info.ID,
                        shelfConstuctionPrefab);
@@ -345,7 +345,7 @@ void Supermarket::SpawnSheves(const std::vector<ConstructionInfo>& infos) {
 // aside too: a unit built later on those ids would come up with the old unit's products and lock.
 void Supermarket::SetAsideStockOfNoUnit() {
     std::set<int> owned;
-    for (const Construction* unit : GetScene().FindAllActive<Construction>()) {
+    for (const ShelvingUnit* unit : GetScene().FindAllActive<ShelvingUnit>()) {
         const int count = static_cast<int>(unit->Shelves().size());
         for (int index = 0; index < count; ++index) {
             owned.insert(unit->ID() * ShelfIdStride(count) + index);
