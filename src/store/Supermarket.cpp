@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "customers/CustomerSpawner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -17,7 +16,6 @@
 #include "store/Shelf.h"
 #include "store/ShelvingUnit.h"
 #include "store/StoreSaveKeys.h"
-#include "tutorial/TutorialController.h"
 #include "ui/StatsPanel.h"
 #include "ui/UIManager.h"
 
@@ -96,14 +94,9 @@ void Supermarket::OnStarted() {
     if (const std::optional<std::int64_t> saved = LoadMoney()) {
         money = *saved;
         UpdateMoneyText(money);
-        // A saved game: the customer stream runs, and its first customer comes at once.
-        if (aisle::CustomerSpawner* spawner = customerSpawner.Get()) {
-            spawner->Activate();
-            spawner->Spawn();
-        }
-    } else if (aisle::TutorialController* tutorial = tutorialController.Get()) {
-        // A first start: the tutorial leads the way, and its end starts the customers.
-        tutorial->StartTutorial();
+        onSavedGameStarted.Raise();
+    } else if (onFirstStarted.HasHandlers()) {
+        onFirstStarted.Raise();
     } else {
         Log::Info(
             "A first start without a tutorial: no customers come until the stream is started");

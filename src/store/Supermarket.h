@@ -67,6 +67,10 @@ public:
 
     // Raised once for every product added to any shelf: stocked, re-created or filled.
     CallbackList<Shelf*> onProductAdded;
+    // Raised as the store starts, before its layout loads: a saved game (content starts the
+    // customer stream on it), or a first start (content starts the tutorial on it).
+    CallbackList<> onSavedGameStarted;
+    CallbackList<> onFirstStarted;
 
     const std::vector<Handle<Shelf>>& Shelves() const { return shelves; }
     GameObject* CashCustomerPoint() const { return cashCustomerPoint.Get(); }
