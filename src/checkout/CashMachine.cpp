@@ -11,8 +11,7 @@
 #include "checkout/ChangeMoneySO.h"
 #include "checkout/ChangeUI.h"
 #include "checkout/ChangeUINotification.h"
-#include "customers/Customer.h"
-#include "customers/CustomersLine.h"
+#include "checkout/Shopper.h"
 #include "localization/LocalizationManager.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/GameObject.h"
@@ -188,10 +187,10 @@ void CashMachine::StopCheckOut() {
     }
 }
 
-void CashMachine::SetProductsOnLine(aisle::Customer& shopper,
+void CashMachine::SetProductsOnLine(Shopper& shopper,
                                     const std::vector<const ProductSO*>& productSOs) {
     Scene& scene = GetScene();
-    customer = Handle<aisle::Customer>(shopper);
+    customer = Handle<Shopper>(shopper);
     ShowBag();
     if (!isPlayerWorking) {
         Play(scene, sound_names::kBell);
@@ -225,6 +224,7 @@ void CashMachine::SetProductsOnLine(aisle::Customer& shopper,
         }
         product->Activate();
         product->SetOnLine(true);
+        product->onScanned.Attach(*this, &CashMachine::PunchProduct);
         MakeScannable(*made);
         ++lastAvailableHolderIndex;
         ++productsOnLineCount;
@@ -272,7 +272,7 @@ void CashMachine::MoveToPack(Product& product) {
 
 void CashMachine::AskForMoney() {
     OnAskForMoney.Raise();
-    if (aisle::Customer* shopper = customer.Get()) {
+    if (Shopper* shopper = customer.Get()) {
         shopper->ReadyToPayHandle();
     }
     if (GamePanel* hud = Hud(GetScene())) {
@@ -300,7 +300,7 @@ void CashMachine::TakeMoney() {
     if (display != nullptr) {
         display->ShowOtherUI();
     }
-    if (aisle::Customer* shopper = customer.Get()) {
+    if (Shopper* shopper = customer.Get()) {
         shopper->Pay();
     }
     receivedMoney = GetReceviedMoney(totalPrice);
@@ -377,15 +377,13 @@ void CashMachine::ConfirmChange() {
         return;
     }
     Supermarket* store = Supermarket::Instance(scene);
-    if (aisle::CustomersLine* line = store != nullptr ? store->CustomersLine() : nullptr) {
-        line->FreeFirstPoint();
-    }
+    OnRegisterPlaceFreed.Raise();
     OnConfirmChange.Raise();
     HideBag();
     if (store != nullptr) {
         store->AddMoney(ToCents(totalPrice));
     }
-    if (aisle::Customer* shopper = customer.Get()) {
+    if (Shopper* shopper = customer.Get()) {
         shopper->TakeChange();
     }
     lastAvailableHolderIndex = 0;
