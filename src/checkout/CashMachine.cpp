@@ -29,6 +29,7 @@
 #include "store/ProductSO.h"
 #include "store/Supermarket.h"
 #include "ui/GamePanel.h"
+#include "ui/MobileControls.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
 #include "ui/UIText.h"
@@ -116,7 +117,17 @@ void CashMachine::OnDestroyed() {
 
 void CashMachine::Attach(bool attach) {
     attached = attach;
-    GamePanel* hud = Hud(GetScene());
+    UIManager* ui = UIManager::Instance(GetScene());
+    GamePanel* hud = ui != nullptr ? ui->GamePanel() : nullptr;
+    if (attach && ui != nullptr) {
+        // The aim and the touch buttons sit below the register: it hands them its serving.
+        if (hud != nullptr) {
+            hud->FollowCheckout(OnStartCheckOut, OnStopCheckOut);
+        }
+        if (MobileControls* controls = ui->MobileControls()) {
+            controls->FollowCheckout(OnStartCheckOut, OnStopCheckOut);
+        }
+    }
     if (hud == nullptr) {
         return;
     }
