@@ -100,7 +100,7 @@ void Construction::CollectShelfPlaces() {
 void Construction::OnStarted() {
     CollectShelfPlaces();
     for (const Handle<ShelfPlace>& place : shelfPlaces) {
-        place->SetConstuction(this);
+        place->SetConstuction(Handle<Construction>(*this));
     }
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "building/ConstructionInfo.h"
-#include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "store/ConstructionInfo.h"
+#include "store/ShelvingUnit.h"
 
 namespace aisle {
 
@@ -18,7 +18,7 @@ class ShelfPlace;
 
 // A placed shelving unit: it holds shelves, records itself in the saved layout when placed, and
 // when removed empties its places, leaves the layout and gives back its furniture box.
-class Construction : public Component {
+class Construction : public ShelvingUnit {
 public:
     struct Settings {
         const ConstructionData* constructionData = nullptr;
@@ -35,8 +35,8 @@ public:
     // The active places among the unit's descendants, collected at the first ask.
     const std::vector<Handle<ShelfPlace>>& ShelfPlaces();
     const std::optional<ConstructionInfo>& ConstuctionInfo() const { return info; }
-    int ID() const { return id; }
-    const std::vector<Handle<Shelf>>& Shelves() const { return shelves; }
+    int ID() const override { return id; }
+    const std::vector<Handle<Shelf>>& Shelves() const override { return shelves; }
 
     void OnStarted() override;
 
@@ -49,7 +49,7 @@ public:
     void ShowMarker();
     void HideMarker();
     void SetConstuctionInfo(const ConstructionInfo& record);
-    void SetID(int layoutId);
+    void SetID(int layoutId) override;
 
 private:
     void CollectShelfPlaces();

@@ -1,7 +1,7 @@
 #include "building/FurnitureSO.h"
 
-#include "checkout/Cents.h"
 #include "platform/core/AssetReader.h"
+#include "store/Cents.h"
 
 namespace aisle {
 

@@ -21,6 +21,8 @@
 #include "store/SavedBox.h"
 #include "store/ShelfPlace.h"
 #include "store/ShelfPlaceTrigger.h"
+#include "ui/MobileControls.h"
+#include "ui/UIManager.h"
 
 namespace aisle {
 namespace {
@@ -76,6 +78,7 @@ void PlayerConstruction::OnStarted() {
             return live != nullptr && live->IsContstructionModeOn();
         });
     }
+    FollowedByTouchControls();
     // Whatever takes the hidden box out of the hands ends the mode at once.
     PlayerObjectHolder* hands = Hands();
     if (hands == nullptr) {
@@ -90,6 +93,32 @@ void PlayerConstruction::OnStarted() {
     threwObject = hands->OnThrowObject.Subscribe(changed);
     releasedObject = hands->OnReleaseObject.Subscribe(changed);
     destroyedObject = hands->OnDestoryObject.Subscribe(changed);
+}
+
+// The touch buttons sit below building mode: it hands them its mode and what they ask of it.
+void PlayerConstruction::FollowedByTouchControls() {
+    UIManager* ui = UIManager::Instance(GetScene());
+    MobileControls* controls = ui != nullptr ? ui->MobileControls() : nullptr;
+    if (controls == nullptr) {
+        return;
+    }
+    const Handle<PlayerConstruction> self(*this);
+    controls->FollowBuilding(
+        OnConstuctionModeOn, OnConstuctionModeOff,
+        MobileControls::BuildingQueries{
+            .isUnitBox =
+                [](const PickableObject& object) {
+                    return object.Owner().GetComponent<BoxShelf>() != nullptr;
+                },
+            .previewPermitted = [self]() -> std::optional<bool> {
+                const PlayerConstruction* live = self.Get();
+                const ConstuctionGhost* preview = live != nullptr ? live->Ghost() : nullptr;
+                if (preview == nullptr || preview->IsDestroyRequested()) {
+                    return std::nullopt;
+                }
+                // A hidden preview stands nowhere, so there is nothing to build on.
+                return preview->Owner().ActiveInHierarchy() && preview->IsConstructionPermitted();
+            }});
 }
 
 void PlayerConstruction::OnDestroyed() {

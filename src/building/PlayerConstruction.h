@@ -69,6 +69,7 @@ private:
     enum class Build { None, Plain, Filled };
 
     PlayerObjectHolder* Hands() const;
+    void FollowedByTouchControls();
     void FindAimedConstruction();
     // Something solid that is not part of the unit stands between the view and the unit's place
     // the removal ray met at `distance`.

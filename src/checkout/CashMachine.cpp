@@ -7,13 +7,11 @@
 #include "audio/SoundNames.h"
 #include "checkout/CashProductHolder.h"
 #include "checkout/CashmashineCanvas.h"
-#include "checkout/Cents.h"
 #include "checkout/ChangeMoneyButton.h"
 #include "checkout/ChangeMoneySO.h"
 #include "checkout/ChangeUI.h"
 #include "checkout/ChangeUINotification.h"
-#include "customers/Customer.h"
-#include "customers/CustomersLine.h"
+#include "checkout/Shopper.h"
 #include "localization/LocalizationManager.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/GameObject.h"
@@ -26,10 +24,12 @@
 #include "services/AdsManager.h"
 #include "services/AnalyticEvents.h"
 #include "services/AnalyticManager.h"
+#include "store/Cents.h"
 #include "store/Product.h"
 #include "store/ProductSO.h"
 #include "store/Supermarket.h"
 #include "ui/GamePanel.h"
+#include "ui/MobileControls.h"
 #include "ui/UIButton.h"
 #include "ui/UIManager.h"
 #include "ui/UIText.h"
@@ -117,7 +117,17 @@ void CashMachine::OnDestroyed() {
 
 void CashMachine::Attach(bool attach) {
     attached = attach;
-    GamePanel* hud = Hud(GetScene());
+    UIManager* ui = UIManager::Instance(GetScene());
+    GamePanel* hud = ui != nullptr ? ui->GamePanel() : nullptr;
+    if (attach && ui != nullptr) {
+        // The aim and the touch buttons sit below the register: it hands them its serving.
+        if (hud != nullptr) {
+            hud->FollowCheckout(OnStartCheckOut, OnStopCheckOut);
+        }
+        if (MobileControls* controls = ui->MobileControls()) {
+            controls->FollowCheckout(OnStartCheckOut, OnStopCheckOut);
+        }
+    }
     if (hud == nullptr) {
         return;
     }
@@ -188,10 +198,10 @@ void CashMachine::StopCheckOut() {
     }
 }
 
-void CashMachine::SetProductsOnLine(aisle::Customer& shopper,
+void CashMachine::SetProductsOnLine(Shopper& shopper,
                                     const std::vector<const ProductSO*>& productSOs) {
     Scene& scene = GetScene();
-    customer = Handle<aisle::Customer>(shopper);
+    customer = Handle<Shopper>(shopper);
     ShowBag();
     if (!isPlayerWorking) {
         Play(scene, sound_names::kBell);
@@ -225,6 +235,7 @@ void CashMachine::SetProductsOnLine(aisle::Customer& shopper,
         }
         product->Activate();
         product->SetOnLine(true);
+        product->onScanned.Attach(*this, &CashMachine::PunchProduct);
         MakeScannable(*made);
         ++lastAvailableHolderIndex;
         ++productsOnLineCount;
@@ -272,7 +283,7 @@ void CashMachine::MoveToPack(Product& product) {
 
 void CashMachine::AskForMoney() {
     OnAskForMoney.Raise();
-    if (aisle::Customer* shopper = customer.Get()) {
+    if (Shopper* shopper = customer.Get()) {
         shopper->ReadyToPayHandle();
     }
     if (GamePanel* hud = Hud(GetScene())) {
@@ -300,7 +311,7 @@ void CashMachine::TakeMoney() {
     if (display != nullptr) {
         display->ShowOtherUI();
     }
-    if (aisle::Customer* shopper = customer.Get()) {
+    if (Shopper* shopper = customer.Get()) {
         shopper->Pay();
     }
     receivedMoney = GetReceviedMoney(totalPrice);
@@ -377,15 +388,13 @@ void CashMachine::ConfirmChange() {
         return;
     }
     Supermarket* store = Supermarket::Instance(scene);
-    if (aisle::CustomersLine* line = store != nullptr ? store->CustomersLine() : nullptr) {
-        line->FreeFirstPoint();
-    }
+    OnRegisterPlaceFreed.Raise();
     OnConfirmChange.Raise();
     HideBag();
     if (store != nullptr) {
         store->AddMoney(ToCents(totalPrice));
     }
-    if (aisle::Customer* shopper = customer.Get()) {
+    if (Shopper* shopper = customer.Get()) {
         shopper->TakeChange();
     }
     lastAvailableHolderIndex = 0;

@@ -14,10 +14,10 @@ class CashRegister;
 class CashmashineCanvas;
 class ChangeController;
 class ChangeMoneySO;
-class Customer;
 class GameObject;
 class Product;
 class ProductSO;
+class Shopper;
 
 // The store's checkout: the player stepping behind the register and leaving it, the front
 // customer's products on the belt, scanning them into the total, taking the payment, counting
@@ -48,6 +48,9 @@ public:
     CallbackList<> OnResetChange;
     CallbackList<> OnConfirmChange;
     CallbackList<> OnAskForMoney;
+    // The change is right: the customer at the register gives up place 0 of the queue, before
+    // the sale is booked (the queue listens).
+    CallbackList<> OnRegisterPlaceFreed;
 
     GameObject* PackPoint() const { return packPoint.Get(); }
     CashRegister* CashRegisterObject() const { return cashRegisterObject.Get(); }
@@ -60,7 +63,7 @@ public:
     float ReceivedMoney() const { return receivedMoney; }
     int ProductsOnLineCount() const { return productsOnLineCount; }
     int ClientNum() const { return clientNum; }
-    aisle::Customer* Customer() const { return customer.Get(); }
+    Shopper* Customer() const { return customer.Get(); }
     int BeltSize() const { return static_cast<int>(productHolders.size()); }
     const std::vector<float>& ReceivedMoneyVariants() const { return receivedMoneyVariants; }
 
@@ -70,8 +73,7 @@ public:
     void StartCheckOut();
     void StopCheckOut();
     // The front customer's products go onto the belt, as far as it has places.
-    void SetProductsOnLine(aisle::Customer& shopper,
-                           const std::vector<const ProductSO*>& productSOs);
+    void SetProductsOnLine(Shopper& shopper, const std::vector<const ProductSO*>& productSOs);
     void PunchProduct(Product& product);
     void TakeMoney();
 
@@ -97,7 +99,7 @@ private:
     float change = 0.0f;
     float receivedMoney = 0.0f;
     int productsOnLineCount = 0;
-    Handle<aisle::Customer> customer;
+    Handle<Shopper> customer;
     Handle<GameObject> lookAtTarget;
     int clientNum = 0;
     bool isPlayerWorking = false;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "checkout/Cents.h"
 #include "computer/BoxOrder.h"
 #include "localization/LocalizationManager.h"
 #include "platform/core/GameObject.h"
@@ -11,6 +10,7 @@
 #include "platform/services/Locale.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIImage.h"
+#include "store/Cents.h"
 #include "store/ProductSO.h"
 #include "store/Supermarket.h"
 #include "ui/MoneyText.h"

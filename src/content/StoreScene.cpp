@@ -285,7 +285,7 @@ void BuildSupermarket(Scene& scene, const std::vector<const ProductSO*>& catalog
     ProductDatabase& database =
         store.AddComponent<ProductDatabase>(ProductDatabase::Settings{.productsData = catalogue});
     const Handle<CustomerSpawner> spawner = BuildSpawner(store, point);
-    store.AddComponent<Supermarket>(Supermarket::Settings{
+    Supermarket& supermarket = store.AddComponent<Supermarket>(Supermarket::Settings{
         .cashCustomerPoint = cash,
         .cashMachine = sales.cashMachine,
         .outStorePoints = outside,
@@ -300,6 +300,13 @@ void BuildSupermarket(Scene& scene, const std::vector<const ProductSO*>& catalog
         // The ground, from under the floor to well over a unit's height.
         .lot = Bounds::FromMinMax({-kLotHalfSize, kGroundTop - 1.0f, kLotCenterZ - kLotHalfSize},
                                   {kLotHalfSize, 5.0f, kLotCenterZ + kLotHalfSize}),
+    });
+    // A saved game: the customer stream runs, and its first customer comes at once.
+    supermarket.onSavedGameStarted.Attach([spawner] {
+        if (CustomerSpawner* live = spawner.Get()) {
+            live->Activate();
+            live->Spawn();
+        }
     });
 }
 

@@ -299,7 +299,14 @@ void TutorialContent::Build(Scene& scene) {
         root.AddComponent<TutorialController>(TutorialController::Settings{.steps = steps});
     if (Supermarket* store =
             storeObject != nullptr ? storeObject->GetComponent<Supermarket>() : nullptr) {
-        store->SetTutorialController(Handle<TutorialController>(controller));
+        const Handle<TutorialController> tutorial(controller);
+        store->SetTutorialController(tutorial);
+        // A first start: the tutorial leads the way, and its end starts the customers.
+        store->onFirstStarted.Attach([tutorial] {
+            if (TutorialController* live = tutorial.Get()) {
+                live->StartTutorial();
+            }
+        });
     } else {
         Log::Error("The tutorial finds no store to start it");
     }

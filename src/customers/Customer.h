@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "checkout/Shopper.h"
 #include "platform/core/Handle.h"
 
 namespace aisle {
@@ -19,7 +19,7 @@ class Shelf;
 
 // One shopper: what it has taken, the shelf it was sent to and its place in the queue, and the
 // actions of its road that the states, the queue and the register ask for.
-class Customer : public Component {
+class Customer : public Shopper {
 public:
     struct Settings {
         int maxProductsCanTake = 6;
@@ -46,9 +46,9 @@ public:
     void TakeProducts();
     void SetShelf(aisle::Shelf& target);
     void PutProducts();
-    void ReadyToPayHandle();
-    void Pay();
-    void TakeChange();
+    void ReadyToPayHandle() override;
+    void Pay() override;
+    void TakeChange() override;
     void Disappear();
     void Looking();
     void ChangeOrderInLine();

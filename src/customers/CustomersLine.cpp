@@ -19,7 +19,13 @@ void CustomersLine::OnStarted() {
     }
     Supermarket* store = Supermarket::Instance(GetScene());
     if (CashMachine* register_ = store != nullptr ? store->CashMachine() : nullptr) {
-        saleBooked = register_->OnConfirmChange.Subscribe([line = Handle<CustomersLine>(*this)] {
+        const Handle<CustomersLine> line(*this);
+        placeFreed = register_->OnRegisterPlaceFreed.Subscribe([line] {
+            if (CustomersLine* live = line.Get()) {
+                live->FreeFirstPoint();
+            }
+        });
+        saleBooked = register_->OnConfirmChange.Subscribe([line] {
             if (CustomersLine* live = line.Get()) {
                 live->ShiftOrder();
             }

@@ -44,7 +44,7 @@ private:
     void MoveUpFrom(int first);
 
     std::vector<Handle<CustomerLinePoint>> linePoints;
-    CallbackList<>::Subscription saleBooked;
+    CallbackList<>::Subscription placeFreed, saleBooked;
 };
 
 }  // namespace aisle

@@ -1,10 +1,8 @@
 #include "store/Product.h"
 
-#include "checkout/CashMachine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "store/ShelfProductHolder.h"
-#include "store/Supermarket.h"
 
 namespace aisle {
 
@@ -25,10 +23,7 @@ void Product::Interact() {
 void Product::Scan() {
     isOnLine = false;
     isScanned = true;
-    Supermarket* store = Supermarket::Instance(GetScene());
-    if (CashMachine* machine = store != nullptr ? store->CashMachine() : nullptr) {
-        machine->PunchProduct(*this);
-    }
+    onScanned.Raise(*this);
 }
 
 void Product::SetPoint(GameObject& point) {

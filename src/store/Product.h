@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/CallbackList.h"
 #include "platform/core/Handle.h"
 #include "player/InteractableObject.h"
 
@@ -20,6 +21,9 @@ public:
 
     Product() = default;
     explicit Product(const Settings& settings);
+
+    // Raised when the product is scanned on the belt; the register that put it there listens.
+    CallbackList<Product&> onScanned;
 
     const aisle::ProductSO* ProductSO() const { return productSO; }
     ShelfProductHolder* Holder() const { return holder.Get(); }

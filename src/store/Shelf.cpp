@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "building/Construction.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/services/SaveStore.h"
 #include "store/Product.h"
 #include "store/ShelfPlace.h"
 #include "store/ShelfProductHolder.h"
+#include "store/ShelvingUnit.h"
 #include "store/Supermarket.h"
 
 namespace aisle {
@@ -58,7 +58,7 @@ void Shelf::Init() {
 // outside any unit takes the number of shelves registered so far.
 int Shelf::TakeId() const {
     const Supermarket* store = Supermarket::Instance();
-    if (const Construction* unit = Owner().GetComponentInParent<Construction>()) {
+    if (const ShelvingUnit* unit = Owner().GetComponentInParent<ShelvingUnit>()) {
         const auto& shelves = unit->Shelves();
         const int count = static_cast<int>(shelves.size());
         const int stride = store != nullptr ? store->ShelfIdStride(count) : count;

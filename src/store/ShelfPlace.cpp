@@ -4,7 +4,6 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundNames.h"
-#include "building/Construction.h"
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -80,13 +79,15 @@ void ShelfPlace::PlaceProduct() {
         return;
     }
     products.emplace_back(*product);
-    onProductPlaced.Raise(product);
     slot->SetProduct(*product);
     if (_productSO == nullptr) {
         _productSO = type;
         scene.Service<SaveStore>().SaveAsset(saveProductSOKey, type);
     }
     action.Commit();
+    // Heard once the stocking is kept: a listener reading the save finds all of its rows, and
+    // one whose own writes are refused loses those alone, not the stocking.
+    onProductPlaced.Raise(product);
     if (AudioManager* audio = AudioManager::Instance(scene)) {
         audio->PlaySound(sound_names::kPop);
     }
@@ -136,8 +137,8 @@ void ShelfPlace::HandleEmpty() {
     GetScene().Service<SaveStore>().SaveAsset(saveProductSOKey, nullptr);
 }
 
-void ShelfPlace::SetConstuction(aisle::Construction* unit) {
-    construction = Handle<aisle::Construction>(unit);
+void ShelfPlace::SetConstuction(Handle<aisle::Construction> unit) {
+    construction = std::move(unit);
 }
 
 void ShelfPlace::ClearAllProductGroups() {

@@ -48,7 +48,8 @@ public:
     Product* GetLastProduct() const;
     void HandleProductTaken(Product& product);
     void HandleEmpty();
-    void SetConstuction(aisle::Construction* unit);
+    // The unit links its places as it starts; the place only keeps the link.
+    void SetConstuction(Handle<aisle::Construction> unit);
     // The unit is removed: every group is emptied in the save, and the lock saved free, so a
     // unit built later on the same ids starts unlocked.
     void ClearAllProductGroups();

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "building/Construction.h"
-#include "checkout/Cents.h"
-#include "customers/CustomerSpawner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -15,9 +12,10 @@
 #include "platform/services/SaveStore.h"
 #include "services/AnalyticEvents.h"
 #include "services/AnalyticManager.h"
+#include "store/Cents.h"
 #include "store/Shelf.h"
+#include "store/ShelvingUnit.h"
 #include "store/StoreSaveKeys.h"
-#include "tutorial/TutorialController.h"
 #include "ui/StatsPanel.h"
 #include "ui/UIManager.h"
 
@@ -96,14 +94,9 @@ void Supermarket::OnStarted() {
     if (const std::optional<std::int64_t> saved = LoadMoney()) {
         money = *saved;
         UpdateMoneyText(money);
-        // A saved game: the customer stream runs, and its first customer comes at once.
-        if (aisle::CustomerSpawner* spawner = customerSpawner.Get()) {
-            spawner->Activate();
-            spawner->Spawn();
-        }
-    } else if (aisle::TutorialController* tutorial = tutorialController.Get()) {
-        // A first start: the tutorial leads the way, and its end starts the customers.
-        tutorial->StartTutorial();
+        onSavedGameStarted.Raise();
+    } else if (onFirstStarted.HasHandlers()) {
+        onFirstStarted.Raise();
     } else {
         Log::Info(
             "A first start without a tutorial: no customers come until the stream is started");
@@ -289,7 +282,7 @@ int Supermarket::GetIDToNextConstuction() const {
     return next;
 }
 
-void Supermarket::AddConstuction(Construction& shelfConstruction) {
+void Supermarket::AddConstuction(ShelvingUnit& shelfConstruction) {
     shelfConstruction.SetID(
         AddConstuction(shelfConstruction.Owner(), shelfConstruction.Owner().Name()));
 }
@@ -301,7 +294,7 @@ int Supermarket::AddConstuction(const GameObject& unit, const std::string& name)
     return id;
 }
 
-void Supermarket::RemoveConstuction(const Construction& shelfConstruction) {
+void Supermarket::RemoveConstuction(const ShelvingUnit& shelfConstruction) {
     auto it = std::find_if(
         constructionInfos.begin(), constructionInfos.end(),
         [&](const ConstructionInfo& info) { return info.ID == shelfConstruction.ID(); });
@@ -331,7 +324,7 @@ void Supermarket::SpawnSheves(const std::vector<ConstructionInfo>& infos) {
     for (const ConstructionInfo& info : infos) {
         GameObject* made =
             GetScene().Instantiate(shelfConstuctionPrefab, info.Position, info.Rotation);
-        Construction* unit = made != nullptr ? made->GetComponent<Construction>() : nullptr;
+        ShelvingUnit* unit = made != nullptr ? made->GetComponent<ShelvingUnit>() : nullptr;
         if (unit == nullptr) {
             Log::Error("Shelving unit {} cannot be made from template '{}'", info.ID,
                        shelfConstuctionPrefab);
@@ -345,7 +338,7 @@ void Supermarket::SpawnSheves(const std::vector<ConstructionInfo>& infos) {
 // aside too: a unit built later on those ids would come up with the old unit's products and lock.
 void Supermarket::SetAsideStockOfNoUnit() {
     std::set<int> owned;
-    for (const Construction* unit : GetScene().FindAllActive<Construction>()) {
+    for (const ShelvingUnit* unit : GetScene().FindAllActive<ShelvingUnit>()) {
         const int count = static_cast<int>(unit->Shelves().size());
         for (int index = 0; index < count; ++index) {
             owned.insert(unit->ID() * ShelfIdStride(count) + index);

@@ -6,22 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "building/ConstructionInfo.h"
 #include "platform/core/CallbackList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneInstance.h"
+#include "store/ConstructionInfo.h"
 #include "store/SavedBoxes.h"
 
 namespace aisle {
 
 class CashMachine;
-class Construction;
 class CustomerSpawner;
 class CustomersLine;
 class GameObject;
 class ProductDatabase;
 class Shelf;
+class ShelvingUnit;
 class TutorialController;
 
 // The store itself: its money, kept in the save; the registry of its shelves, from which
@@ -68,6 +68,10 @@ public:
 
     // Raised once for every product added to any shelf: stocked, re-created or filled.
     CallbackList<Shelf*> onProductAdded;
+    // Raised as the store starts, before its layout loads: a saved game (content starts the
+    // customer stream on it), or a first start (content starts the tutorial on it).
+    CallbackList<> onSavedGameStarted;
+    CallbackList<> onFirstStarted;
 
     const std::vector<Handle<Shelf>>& Shelves() const { return shelves; }
     GameObject* CashCustomerPoint() const { return cashCustomerPoint.Get(); }
@@ -115,8 +119,8 @@ public:
     GameObject* SpawnBox(const std::string& box);
 
     int GetIDToNextConstuction() const;
-    void AddConstuction(Construction& shelfConstruction);
-    void RemoveConstuction(const Construction& shelfConstruction);
+    void AddConstuction(ShelvingUnit& shelfConstruction);
+    void RemoveConstuction(const ShelvingUnit& shelfConstruction);
     void LoadShelfConstuctions();
     void SpawnSheves(const std::vector<ConstructionInfo>& infos);
 

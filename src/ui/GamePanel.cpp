@@ -1,26 +1,23 @@
 #include "ui/GamePanel.h"
 
-#include "checkout/CashMachine.h"
-#include "store/Supermarket.h"
-
 namespace aisle {
 
-void GamePanel::OnStarted() {
-    Supermarket* store = Supermarket::Instance();
-    if (CashMachine* machine = store != nullptr ? store->CashMachine() : nullptr) {
-        machine->OnStartCheckOut.Attach(*this, &GamePanel::StartCheckOut);
-        machine->OnStopCheckOut.Attach(*this, &GamePanel::StopCheckOut);
-        attached = true;
-    }
+void GamePanel::FollowCheckout(CallbackList<>& started, CallbackList<>& stopped) {
+    const Handle<GamePanel> self(*this);
+    auto to = [self](void (GamePanel::*handler)()) {
+        return [self, handler] {
+            if (GamePanel* live = self.Get()) {
+                (live->*handler)();
+            }
+        };
+    };
+    checkOutStarted = started.Subscribe(to(&GamePanel::StartCheckOut));
+    checkOutStopped = stopped.Subscribe(to(&GamePanel::StopCheckOut));
 }
 
 void GamePanel::OnDestroyed() {
-    Supermarket* store = Supermarket::Instance();
-    if (CashMachine* machine = store != nullptr ? store->CashMachine() : nullptr;
-        attached && machine != nullptr) {
-        machine->OnStartCheckOut.Detach(*this, &GamePanel::StartCheckOut);
-        machine->OnStopCheckOut.Detach(*this, &GamePanel::StopCheckOut);
-    }
+    checkOutStarted.Cancel();
+    checkOutStopped.Cancel();
 }
 
 void GamePanel::StartCheckOut() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/CallbackList.h"
 #include "platform/core/Handle.h"
 #include "ui/Panel.h"
 
@@ -20,15 +21,16 @@ public:
     Handle<UIText> TakeMoneyTipText;
     Handle<aisle::ChangeUI> ChangeUI;
 
-    // Hears the register start and stop serving, to hide and show the aim.
-    void OnStarted() override;
+    // Hears the register start and stop serving, to hide and show the aim: the register, which
+    // sits above the HUD, gives the panel its two events as it starts.
+    void FollowCheckout(CallbackList<>& started, CallbackList<>& stopped);
     void OnDestroyed() override;
 
 private:
     void StartCheckOut();
     void StopCheckOut();
 
-    bool attached = false;
+    CallbackList<>::Subscription checkOutStarted, checkOutStopped;
 };
 
 }  // namespace aisle

@@ -1,16 +1,11 @@
 #include "ui/MobileControls.h"
 
-#include "building/BoxShelf.h"
-#include "building/ConstuctionGhost.h"
-#include "building/PlayerConstruction.h"
-#include "checkout/CashMachine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "player/PickableObject.h"
 #include "player/Player.h"
 #include "player/PlayerInteract.h"
 #include "player/PlayerObjectHolder.h"
-#include "store/Supermarket.h"
 #include "ui/ToggleBuildButton.h"
 #include "ui/UIElement.h"
 
@@ -34,9 +29,15 @@ T* OfScene(T* instance, const Scene& scene) {
     return instance != nullptr && &instance->GetScene() == &scene ? instance : nullptr;
 }
 
-PlayerConstruction* BuildingController(const Scene& scene) {
-    Player* player = OfScene(Player::Instance(), scene);
-    return player != nullptr ? player->PlayerConstruction() : nullptr;
+// Each handler goes through a handle: a raise that began before the controls went calls nothing.
+auto Through(const Handle<MobileControls>& self) {
+    return [self](void (MobileControls::*handler)()) {
+        return [self, handler] {
+            if (MobileControls* live = self.Get()) {
+                (live->*handler)();
+            }
+        };
+    };
 }
 
 }  // namespace
@@ -65,15 +66,7 @@ void MobileControls::OnStarted() {
 void MobileControls::Attach() {
     const Scene& scene = GetScene();
     const Handle<MobileControls> self(*this);
-    // Each handler goes through a handle: a raise that began before the controls went calls
-    // nothing.
-    auto to = [self](void (MobileControls::*handler)()) {
-        return [self, handler] {
-            if (MobileControls* live = self.Get()) {
-                (live->*handler)();
-            }
-        };
-    };
+    auto to = Through(self);
     Player* player = OfScene(Player::Instance(), scene);
     if (PlayerInteract* pointer = player != nullptr ? player->PlayerInteract() : nullptr) {
         aimedAtUsable = pointer->OnAimAtUsable.Subscribe([self](bool usable) {
@@ -92,17 +85,20 @@ void MobileControls::Attach() {
         releasedObject = hands->OnReleaseObject.Subscribe(to(&MobileControls::ReleaseObject));
         destroyedObject = hands->OnDestoryObject.Subscribe(to(&MobileControls::DestroyObject));
     }
-    if (PlayerConstruction* construction = BuildingController(scene)) {
-        modeOn =
-            construction->OnConstuctionModeOn.Subscribe(to(&MobileControls::ConstuctionModeOn));
-        modeOff =
-            construction->OnConstuctionModeOff.Subscribe(to(&MobileControls::ConstructionModeOff));
-    }
-    Supermarket* store = OfScene(Supermarket::Instance(), scene);
-    if (CashMachine* machine = store != nullptr ? store->CashMachine() : nullptr) {
-        checkOutStarted = machine->OnStartCheckOut.Subscribe(to(&MobileControls::StartCheckOut));
-        checkOutStopped = machine->OnStopCheckOut.Subscribe(to(&MobileControls::StopCheckOut));
-    }
+}
+
+void MobileControls::FollowCheckout(CallbackList<>& started, CallbackList<>& stopped) {
+    auto to = Through(Handle<MobileControls>(*this));
+    checkOutStarted = started.Subscribe(to(&MobileControls::StartCheckOut));
+    checkOutStopped = stopped.Subscribe(to(&MobileControls::StopCheckOut));
+}
+
+void MobileControls::FollowBuilding(CallbackList<>& turnedOn, CallbackList<>& turnedOff,
+                                    BuildingQueries queries) {
+    auto to = Through(Handle<MobileControls>(*this));
+    modeOn = turnedOn.Subscribe(to(&MobileControls::ConstuctionModeOn));
+    modeOff = turnedOff.Subscribe(to(&MobileControls::ConstructionModeOff));
+    building = std::move(queries);
 }
 
 void MobileControls::OnDestroyed() {
@@ -119,19 +115,16 @@ void MobileControls::OnDestroyed() {
 }
 
 void MobileControls::OnUpdate() {
-    const PlayerConstruction* construction = BuildingController(GetScene());
-    const ConstuctionGhost* preview = construction != nullptr ? construction->Ghost() : nullptr;
-    if (preview == nullptr || preview->IsDestroyRequested()) {
-        return;
+    const std::optional<bool> permitted =
+        building.previewPermitted ? building.previewPermitted() : std::nullopt;
+    if (permitted) {
+        SetShown(buildButton, *permitted);
     }
-    // A hidden preview stands nowhere, so there is nothing to build on.
-    SetShown(buildButton,
-             preview->Owner().ActiveInHierarchy() && preview->IsConstructionPermitted());
 }
 
 void MobileControls::TakeObject(PickableObject* object) {
     SetShown(throwButton, true);
-    if (object != nullptr && object->Owner().GetComponent<BoxShelf>() != nullptr) {
+    if (object != nullptr && building.isUnitBox && building.isUnitBox(*object)) {
         if (ToggleBuildButton* toggle = toggleBuildModeButton.Get()) {
             toggle->Show();
         }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "platform/core/CallbackList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -17,6 +20,13 @@ class UIElement;
 // the hands, building mode and the checkout, and the preview every frame.
 class MobileControls : public Component {
 public:
+    // What building mode lets the controls ask: whether a carried object is a boxed unit, and
+    // whether the preview stands where a unit may be built (nothing while there is no preview).
+    struct BuildingQueries {
+        std::function<bool(const PickableObject&)> isUnitBox;
+        std::function<std::optional<bool>()> previewPermitted;
+    };
+
     struct Settings {
         Handle<UIElement> interactButton;
         Handle<UIElement> throwButton;
@@ -44,6 +54,12 @@ public:
     void OnUpdate() override;
     void OnDestroyed() override;
 
+    // The register and building mode, which sit above the controls, hand them what they follow
+    // as they start.
+    void FollowCheckout(CallbackList<>& started, CallbackList<>& stopped);
+    void FollowBuilding(CallbackList<>& turnedOn, CallbackList<>& turnedOff,
+                        BuildingQueries queries);
+
 private:
     void TakeObject(PickableObject* object);
     void ThrowObject();
@@ -70,6 +86,7 @@ private:
     CallbackList<>::Subscription threwObject, releasedObject, destroyedObject;
     CallbackList<>::Subscription modeOn, modeOff;
     CallbackList<>::Subscription checkOutStarted, checkOutStopped;
+    BuildingQueries building;
 };
 
 }  // namespace aisle

@@ -1,5 +1,5 @@
-#include "checkout/Cents.h"
 #include "checkout/CheckoutFixture.h"
+#include "store/Cents.h"
 
 namespace aisle::testing {
 namespace {

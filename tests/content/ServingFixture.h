@@ -47,7 +47,7 @@ protected:
             product->Interact();
         }
         Frames(40);
-        Customer* front = Checkout().Customer();
+        Shopper* front = Checkout().Customer();
         ASSERT_NE(front, nullptr);
         front->Owner().GetComponentInChildren<CustomerPickMoneyTrigger>()->Interact();
         std::vector<Handle<ChangeMoneyButton>> buttons = Hud().ChangeUI->ChangeMoneyButtons();

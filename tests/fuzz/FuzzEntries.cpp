@@ -16,8 +16,6 @@
 
 #include "app/CommandLine.h"
 #include "app/NewAssetCommand.h"
-#include "building/ConstructionInfo.h"
-#include "checkout/Cents.h"
 #include "content/AssetKinds.h"
 #include "content/ContentCheck.h"
 #include "localization/LoaderCSV.h"
@@ -31,6 +29,8 @@
 #include "platform/input/ScriptedInputBackend.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/SaveStore.h"
+#include "store/Cents.h"
+#include "store/ConstructionInfo.h"
 #include "store/ProductSO.h"
 #include "store/SavedBoxes.h"
 #include "store/StoreSaveKeys.h"

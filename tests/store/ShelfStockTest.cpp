@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 namespace aisle {
 namespace {
 
+using testing::LogCount;
 using testing::SamePose;
 using testing::StoreModelFixture;
 
@@ -193,6 +196,41 @@ TEST_F(ShelfStockTest, AStockingWritesFillPositionSlotAndLockInThatOrder) {
                            "productSO_shelf_3_shelf_place_0|asset|test_b",
                            "placed_product_3_0_1_1|asset|test_b",
                        }));
+}
+
+// A stocking is heard once it is kept: a listener reading the save file finds all of the
+// stocking's rows there, and a listener whose own write the save refuses loses that write alone,
+// not the stocking with it.
+TEST_F(ShelfStockTest, ListenersHearAStockingOnlyOnceItIsInTheSave) {
+    OnDisk();
+    Start();
+    std::vector<std::string> rowsSeen;
+    store->onProductAdded.Attach([this, &rowsSeen](Shelf*) {
+        rowsSeen = RowsInWriteOrder(*save->File());
+        save->SaveFloat("listener_note", NAN);
+    });
+    CarryNewBox(*productB);
+    Stock(Place(0, 1));  // B's group is 1
+    auto seen = [&](const std::string& key) {
+        return std::any_of(rowsSeen.begin(), rowsSeen.end(),
+                           [&](const std::string& row) { return row.starts_with(key + "|"); });
+    };
+    for (const std::string& key :
+         {store_save_keys::FillPosition(0, 1, 1), store_save_keys::SlotProduct(0, 1, 1, 0),
+          store_save_keys::PlaceLock(0, 1)}) {
+        EXPECT_TRUE(seen(key)) << key;
+    }
+    EXPECT_EQ(LogCount(log, "NaN is not saved", LogLevel::Error), 1);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 1);
+    EXPECT_EQ(SavedFill(0, 1, 1), 0);
+    EXPECT_EQ(SavedSlot(0, 1, 1, 0), productB);
+    EXPECT_EQ(SavedLock(0, 1), productB);
+
+    Restart();
+    const Product* kept = ProductIn(SlotOf(GroupOf(Place(0, 1), 1), 0));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->ProductSO(), productB);
+    EXPECT_EQ(Place(0, 1).ProductSO(), productB);
 }
 
 class ShelfTakeTest : public ShelfStockTest {};

@@ -8,10 +8,10 @@
 #include <optional>
 #include <set>
 
-#include "checkout/Cents.h"
 #include "content/AssetKinds.h"
 #include "platform/core/AssetRegistry.h"
 #include "services/AnalyticEvents.h"
+#include "store/Cents.h"
 #include "store/ProductSO.h"
 #include "store/StoreModelFixture.h"
 

@@ -197,7 +197,7 @@ private:
             Click(ScreenPointOf(scene, camera, top));
             return;
         }
-        const Customer* paying = till.Customer();
+        const auto* paying = dynamic_cast<const Customer*>(till.Customer());
         if (paying != nullptr && paying->MoneyObject() != nullptr && till.ReceivedMoney() <= 0.0f) {
             Click(ScreenPointOf(scene, camera, paying->MoneyObject()->Position()));
             return;

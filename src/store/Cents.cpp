@@ -1,4 +1,4 @@
-#include "checkout/Cents.h"
+#include "store/Cents.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "checkout/Cents.h"
+#include "store/Cents.h"
 
 namespace aisle {
 namespace {

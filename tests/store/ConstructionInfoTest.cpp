@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "building/ConstructionInfo.h"
 #include "platform/services/SaveStore.h"
+#include "store/ConstructionInfo.h"
 
 namespace aisle {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "building/ConstructionType.h"
 #include "platform/core/Bounds.h"
 #include "platform/core/Math.h"
+#include "store/ConstructionType.h"
 
 namespace aisle {
 

@@ -1,4 +1,4 @@
-#include "building/ConstructionInfo.h"
+#include "store/ConstructionInfo.h"
 
 #include <cmath>
 #include <limits>
