@@ -22,8 +22,8 @@ void SetShown(const Handle<UIElement>& element, bool shown) {
     }
 }
 
-// The scene-wide one of its kind if it belongs to this scene: a HUD without a player or a store
-// (a menu, a test of the screen) simply has nothing to follow.
+// The scene-wide one of its kind if it belongs to this scene: a HUD without a player (a menu, a
+// test of the screen) simply has nothing to follow.
 template <typename T>
 T* OfScene(T* instance, const Scene& scene) {
     return instance != nullptr && &instance->GetScene() == &scene ? instance : nullptr;

@@ -92,6 +92,48 @@ TEST_F(SupermarketTest, SavedMoneyBelowNothingNotANumberOrOfAnotherTypeIsSetAsid
     }
 }
 
+// The start tells a saved game from a first start, each to its own listeners (content starts
+// the customers on the one and the tutorial on the other); a first start nobody listens to is
+// logged as one without a tutorial.
+TEST_F(SupermarketTest, TheStartTellsASavedGameFromAFirstStart) {
+    struct Case {
+        const char* what;
+        bool saved;
+        bool listening;
+        int savedGames;
+        int firstStarts;
+        int withoutTutorial;
+    };
+    const Case cases[] = {
+        {"saved game", true, true, 1, 0, 0},
+        {"first start", false, true, 0, 1, 0},
+        {"first start, nobody listening", false, false, 0, 0, 1},
+        {"saved game, nobody listening", true, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int savedGames = 0;
+        int firstStarts = 0;
+        scene.reset();
+        save = std::make_shared<SaveStore>();
+        if (c.saved) {
+            save->SaveFloat(store_save_keys::kMoney, 12.0f);
+        }
+        log.Sink().Clear();
+        Start([&] {
+            if (c.listening) {
+                store->onSavedGameStarted.Attach([&] { ++savedGames; });
+                store->onFirstStarted.Attach([&] { ++firstStarts; });
+            }
+        });
+        EXPECT_EQ(savedGames, c.savedGames);
+        EXPECT_EQ(firstStarts, c.firstStarts);
+        EXPECT_EQ(Logged("A first start without a tutorial"), c.withoutTutorial);
+        Frame();
+        EXPECT_EQ(savedGames + firstStarts, c.savedGames + c.firstStarts);  // once only
+    }
+}
+
 // Nothing a caller asks takes the balance below nothing or past counting.
 TEST_F(SupermarketTest, NoChangeTakesTheBalanceBelowNothingOrPastItsLimit) {
     Start();
