@@ -57,7 +57,7 @@ void BoxOrder::Tell(Scene& scene, Result result) {
     if (UIManager* ui = UIManager::Instance(scene)) {
         if (StatsPanel* stats = ui->StatsPanel()) {
             const char* key = delivered ? "box_delivered" : "not_enough_money";
-            stats->ShowNotification(LocalizationManager::GetText(key).value_or(""),
+            stats->ShowNotification(LocalizationManager::Of(scene).GetText(key).value_or(""),
                                     kNotificationSeconds);
         }
     }

@@ -89,7 +89,7 @@ void PlayerInteract::HighlightObject(InteractableObject& intObject) {
     pointedObject = Handle<InteractableObject>(intObject);
     std::optional<std::string> name;
     if (const ObjectData* data = intObject.ObjectData()) {
-        name = LocalizationManager::GetText(data->UniqueName());
+        name = LocalizationManager::Of(GetScene()).GetText(data->UniqueName());
     } else {
         Log::Error("\"{}\" has no object data: its name cannot be shown", intObject.Owner().Name());
     }

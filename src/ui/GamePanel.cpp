@@ -6,7 +6,7 @@
 namespace aisle {
 
 void GamePanel::OnStarted() {
-    Supermarket* store = Supermarket::Instance();
+    Supermarket* store = Supermarket::Instance(GetScene());
     if (CashMachine* machine = store != nullptr ? store->CashMachine() : nullptr) {
         machine->OnStartCheckOut.Attach(*this, &GamePanel::StartCheckOut);
         machine->OnStopCheckOut.Attach(*this, &GamePanel::StopCheckOut);
@@ -15,7 +15,7 @@ void GamePanel::OnStarted() {
 }
 
 void GamePanel::OnDestroyed() {
-    Supermarket* store = Supermarket::Instance();
+    Supermarket* store = Supermarket::Instance(GetScene());
     if (CashMachine* machine = store != nullptr ? store->CashMachine() : nullptr;
         attached && machine != nullptr) {
         machine->OnStartCheckOut.Detach(*this, &GamePanel::StartCheckOut);

@@ -26,15 +26,8 @@ void SetShown(const Handle<UIElement>& element, bool shown) {
     }
 }
 
-// The scene-wide one of its kind if it belongs to this scene: a HUD without a player or a store
-// (a menu, a test of the screen) simply has nothing to follow.
-template <typename T>
-T* OfScene(T* instance, const Scene& scene) {
-    return instance != nullptr && &instance->GetScene() == &scene ? instance : nullptr;
-}
-
-PlayerConstruction* BuildingController(const Scene& scene) {
-    Player* player = OfScene(Player::Instance(), scene);
+PlayerConstruction* BuildingController(Scene& scene) {
+    Player* player = Player::Instance(scene);
     return player != nullptr ? player->PlayerConstruction() : nullptr;
 }
 
@@ -62,7 +55,7 @@ void MobileControls::OnStarted() {
 }
 
 void MobileControls::Attach() {
-    const Scene& scene = GetScene();
+    Scene& scene = GetScene();
     const Handle<MobileControls> self(*this);
     // Each handler goes through a handle: a raise that began before the controls went calls
     // nothing.
@@ -73,7 +66,7 @@ void MobileControls::Attach() {
             }
         };
     };
-    Player* player = OfScene(Player::Instance(), scene);
+    Player* player = Player::Instance(scene);
     if (PlayerObjectHolder* hands = player != nullptr ? player->PlayerObjectHolder() : nullptr) {
         tookObject = hands->OnTakeObject.Subscribe([self](PickableObject* object) {
             if (MobileControls* live = self.Get()) {
@@ -90,7 +83,7 @@ void MobileControls::Attach() {
         modeOff =
             construction->OnConstuctionModeOff.Subscribe(to(&MobileControls::ConstructionModeOff));
     }
-    Supermarket* store = OfScene(Supermarket::Instance(), scene);
+    Supermarket* store = Supermarket::Instance(scene);
     if (CashMachine* machine = store != nullptr ? store->CashMachine() : nullptr) {
         checkOutStarted = machine->OnStartCheckOut.Subscribe(to(&MobileControls::StartCheckOut));
         checkOutStopped = machine->OnStopCheckOut.Subscribe(to(&MobileControls::StopCheckOut));
@@ -153,7 +146,7 @@ void MobileControls::ConstuctionModeOn() {
 }
 
 void MobileControls::ConstructionModeOff() {
-    Player* player = OfScene(Player::Instance(), GetScene());
+    Player* player = Player::Instance(GetScene());
     const PlayerObjectHolder* hands = player != nullptr ? player->PlayerObjectHolder() : nullptr;
     if (hands != nullptr && hands->PickableObject() != nullptr) {
         SetShown(throwButton, true);

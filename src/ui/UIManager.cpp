@@ -13,7 +13,7 @@ UIManager::UIManager(const Settings& settings)
       tutorialPanel(settings.tutorialPanel) {}
 
 void UIManager::OnCreated() {
-    instance = Handle<UIManager>(this);
+    GetScene().Instances().Register<UIManager>(*this);
 }
 
 }  // namespace aisle

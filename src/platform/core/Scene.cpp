@@ -406,6 +406,7 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::Teardown() {
+    instances.SceneEnding();
     for (const auto& root : roots) {
         Destroy(*root);
     }
