@@ -61,6 +61,8 @@ protected:
     void SetUp() override {
         // The crates are the tests' own kind, which the shipped table does not name.
         ExpectUnnamed(log, crateKind.UniqueName());
+        // The HUD is the player's alone: there is no store to follow.
+        ExpectLeftOut(log, "Supermarket");
         // The shipped translation table, in English, names what the player points at.
         scene.SetService(std::make_shared<Locale>(SystemLanguage::English, "en_US"));
         scene.SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));

@@ -113,9 +113,9 @@ public:
     // that would otherwise repeat every frame.
     void WarnOnce(std::string_view key, std::string_view message);
 
-    // Raised once as the scene ends, after its objects are gone and before its services go: the
-    // static holders of the run's services (LocalizationManager, PlayerData) let go of them here.
-    // A holder keeps the Subscription, so binding to another scene first cancels it.
+    // Raised once as the scene ends, after its objects are gone and before its services go: what
+    // outlives the scene and holds its services lets go of them here. A holder keeps the
+    // Subscription, so binding to another scene first cancels it.
     CallbackList<>& Ending() { return ending; }
 
 private:
