@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/input/Input.h"
+#include "platform/services/SaveStore.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ BenchStore::BenchStore(Data data) : input(std::make_shared<aisle::Input>()) {
     scene.SetService(input);
     scene.SetService(assets);
     scene.SetService(templates);
+    scene.SetService(std::make_shared<aisle::SaveStore>());  // in memory
     aisle::StoreScene::Build(scene);
 }
 

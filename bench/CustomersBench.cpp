@@ -26,8 +26,8 @@
 namespace {
 
 // Stocks every empty place of the store's shelves with the developer's fill.
-void Restock() {
-    aisle::Supermarket* store = aisle::Supermarket::Instance();
+void Restock(aisle::Scene& scene) {
+    aisle::Supermarket* store = aisle::Supermarket::Instance(scene);
     for (const aisle::Handle<aisle::Shelf>& shelf : store->Shelves()) {
         for (const aisle::Handle<aisle::ShelfPlace>& place : shelf->ShelfPlaces()) {
             if (!place->HasProducts()) {
@@ -38,7 +38,7 @@ void Restock() {
 }
 
 void KeepCustomers(aisle::Scene& scene, std::size_t count) {
-    aisle::CustomerSpawner* spawner = aisle::Supermarket::Instance()->CustomerSpawner();
+    aisle::CustomerSpawner* spawner = aisle::Supermarket::Instance(scene)->CustomerSpawner();
     for (std::size_t present = scene.FindAllActive<aisle::Customer>().size(); present < count;
          ++present) {
         spawner->Spawn();
@@ -62,7 +62,7 @@ void Customers(benchmark::State& state) {
     }
     store.Frame();
     scene.Service<aisle::NavMesh>().Build();
-    Restock();
+    Restock(scene);
     KeepCustomers(scene, count);
     for (int frame = 0; frame < 600; ++frame) {
         store.Frame();
@@ -72,7 +72,7 @@ void Customers(benchmark::State& state) {
         store.Frame();
         if (++frames % 300 == 0) {
             state.PauseTiming();
-            Restock();
+            Restock(scene);
             KeepCustomers(scene, count);
             state.ResumeTiming();
         }
@@ -93,7 +93,7 @@ void Burst(aisle::Scene& scene, int count) {
     for (aisle::Customer* customer : scene.FindAllActive<aisle::Customer>()) {
         scene.Destroy(customer->Owner());
     }
-    aisle::CustomerSpawner* spawner = aisle::Supermarket::Instance()->CustomerSpawner();
+    aisle::CustomerSpawner* spawner = aisle::Supermarket::Instance(scene)->CustomerSpawner();
     for (int i = 0; i < count; ++i) {
         spawner->SpawnTestCustomer();
     }
@@ -104,14 +104,14 @@ void CustomersBurst(benchmark::State& state) {
     BenchStore store(BenchStore::Data::Shipped);
     aisle::Scene& scene = store.GetScene();
     store.Frame();
-    Restock();
+    Restock(scene);
     Burst(scene, count);
     int frames = 0;
     for (auto _ : state) {
         store.Frame();
         if (++frames % 600 == 0) {
             state.PauseTiming();
-            Restock();
+            Restock(scene);
             Burst(scene, count);
             store.Frame();  // the last ones go
             state.ResumeTiming();

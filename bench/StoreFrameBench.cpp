@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TemplateRegistry.h"
+#include "platform/services/SaveStore.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void BuildStore(benchmark::State& state) {
     for (auto _ : state) {
         aisle::Scene scene;
         scene.SetService(templates);
+        scene.SetService(std::make_shared<aisle::SaveStore>());  // in memory
         aisle::StoreScene::Build(scene);
         benchmark::DoNotOptimize(scene.RootCount());
     }

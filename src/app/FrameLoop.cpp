@@ -11,7 +11,6 @@
 #include "content/AssetKinds.h"
 #include "content/StoreScene.h"
 #include "content/Templates.h"
-#include "localization/LocalizationManager.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/OpenAlAudioDevice.h"
 #include "platform/core/AssetRegistry.h"
@@ -172,7 +171,6 @@ int FrameLoop::Run(const Options& options) {
         // Headless runs keep the silent device, which never opens a sound card.
         scene.SetService<AudioDevice>(OpenAlAudioDevice::Create(scene));
     }
-    LocalizationManager::Bind(scene);
     StoreScene::Build(scene);
     Log::Info("The store is open ({})", options.headless ? "headless" : "in a window");
 

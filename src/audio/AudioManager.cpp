@@ -35,7 +35,7 @@ void AudioManager::GiveSources(std::vector<Entry>& entries, GameObject& holder) 
 }
 
 void AudioManager::OnCreated() {
-    instance = Handle<AudioManager>(this);
+    GetScene().Instances().Register<AudioManager>(*this);
     // Entries get their sources under the holder content gave, too, so none is left silent.
     GiveSources(sounds, Holder(soundsHolder, "Sounds"));
     GiveSources(music, Holder(musicHolder, "Music"));

@@ -10,7 +10,7 @@
 #include "audio/Sound.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/SceneInstance.h"
+#include "platform/core/Scene.h"
 #include "player/BoxSounds.h"
 
 namespace aisle {
@@ -36,10 +36,10 @@ public:
 
     explicit AudioManager(Settings settings);
 
-    static AudioManager* Instance() { return instance.Get(); }
-    // The same for a caller that needs it: warns once when the scene has none (SceneInstance.h).
+    // The scene's own, registered in its created hook; nullptr, with one warning, when the scene
+    // has none (SceneInstances.h).
     static AudioManager* Instance(Scene& scene) {
-        return SceneInstanceOf(scene, instance, "AudioManager");
+        return scene.Instances().Find<AudioManager>("AudioManager");
     }
 
     void OnCreated() override;
@@ -71,8 +71,6 @@ private:
     void GiveSources(std::vector<Entry>& entries, GameObject& holder);
     void PlayClip(const std::shared_ptr<const AudioClip>& clip, AudioSource& audioSource);
     void PlayBoxSound(BoxSounds::Cue sound, AudioSource& audioSource);
-
-    static inline Handle<AudioManager> instance;
 
     std::vector<Sound> sounds;
     std::vector<aisle::Music> music;

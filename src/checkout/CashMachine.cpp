@@ -382,7 +382,8 @@ void CashMachine::ConfirmChange() {
             givingChange > change ? "too_much_money_change" : "too_little_money_change";
         aisle::ChangeUI* panel = hud != nullptr ? hud->ChangeUI.Get() : nullptr;
         if (ChangeUINotification* line = panel != nullptr ? panel->Notification() : nullptr) {
-            line->ShowNotification(LocalizationManager::GetText(key).value_or(""), 2.0f);
+            line->ShowNotification(LocalizationManager::Of(GetScene()).GetText(key).value_or(""),
+                                   2.0f);
         }
         Play(scene, sound_names::kWrong);
         return;

@@ -56,7 +56,7 @@ void BoxOrder::Tell(Scene& scene, Result result) {
     const bool delivered = result == Result::Delivered;
     if (StatsPanel* notification = UIManager::Notification(scene)) {
         const char* key = delivered ? "box_delivered" : "not_enough_money";
-        notification->ShowNotification(LocalizationManager::GetText(key).value_or(""),
+        notification->ShowNotification(LocalizationManager::Of(scene).GetText(key).value_or(""),
                                        kNotificationSeconds);
     }
     if (AudioManager* audio = AudioManager::Instance(scene)) {

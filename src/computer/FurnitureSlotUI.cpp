@@ -35,7 +35,7 @@ void FurnitureSlotUI::Fill() {
         return;
     }
     if (TextLabel* name = furnitureNameTxt.Get()) {
-        name->text = LocalizationManager::GetText(furnitureSO->Name).value_or("");
+        name->text = LocalizationManager::Of(GetScene()).GetText(furnitureSO->Name).value_or("");
     }
     // Furniture prices are whole or simple amounts, shown without fixed decimals: "$250".
     if (TextLabel* price = priceText.Get()) {

@@ -47,7 +47,8 @@ void ItemSlotUI::Fill() {
         Log::Error("The order slot \"{}\" has no product to show", Owner().Name());
         return;
     }
-    SetText(productNameTxt, LocalizationManager::GetText(productSO->ProductName).value_or(""));
+    SetText(productNameTxt,
+            LocalizationManager::Of(GetScene()).GetText(productSO->ProductName).value_or(""));
     if (UIImage* icon = iconImg.Get()) {
         icon->sprite = productSO->Icon;
     }

@@ -33,7 +33,7 @@ void CharacterStateMachine::OnStarted() {
         ShowStateName();
         currentState->EnterState(*this);
     }
-    const Game* game = Game::Instance();
+    const Game* game = Game::Instance(GetScene());
     if (CharacterCanvas* debugCanvas = canvas.Get()) {
         if (game != nullptr && game->IsDebug()) {
             debugCanvas->Show();

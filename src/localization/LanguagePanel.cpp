@@ -16,7 +16,7 @@ void LanguagePanel::OnActivated() {
             languageToggles.emplace_back(toggle);
         }
     }
-    const SystemLanguage current = LocalizationManager::CurrentLanguage();
+    const SystemLanguage current = LocalizationManager::Of(GetScene()).CurrentLanguage();
     for (const auto& handle : languageToggles) {
         if (LanguageToggle* toggle = handle.Get()) {
             toggle->SetLanguagePanel(*this);
@@ -36,8 +36,8 @@ void LanguagePanel::OnStarted() {
 }
 
 void LanguagePanel::ChangeLanaguage(LanguageToggle& toggle) {
-    PlayerData::SetLanguage(static_cast<int>(toggle.Language()));
-    PlayerData::SetIsLanguageSelected(true);
+    PlayerData::SetLanguage(GetScene(), static_cast<int>(toggle.Language()));
+    PlayerData::SetIsLanguageSelected(GetScene(), true);
     for (const auto& handle : textLocalizations) {
         if (TextLocalization* label = handle.Get()) {
             label->UpdateView();

@@ -139,7 +139,7 @@ Routine LoaderCSV::LoadSpreadsheet() {
         Log::Error("The translation sheet has no complete row; the translation table is unchanged");
         co_return;
     }
-    if (!LocalizationManager::UpdateLocalizationData(std::move(data), TableFile())) {
+    if (!LocalizationManager::Of(GetScene()).UpdateLocalizationData(std::move(data), TableFile())) {
         co_return;  // it said why
     }
     Log::Info("Localization data downloaded and set.");

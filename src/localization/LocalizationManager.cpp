@@ -9,22 +9,12 @@
 
 namespace aisle {
 
-void LocalizationManager::Bind(Scene& scene) {
-    resources = scene.SharedService<TextResources>();
-    locale = scene.SharedService<Locale>();
-    PlayerData::Bind(scene);
-    _data.reset();
-    warnedLanguage.reset();
-    // The services are the scene's run: holding them past it would keep a finished run's files
-    // and settings alive for the next.
-    sceneEnding = scene.Ending().Subscribe(&LocalizationManager::Release);
+LocalizationManager& LocalizationManager::Of(Scene& scene) {
+    return scene.Service<LocalizationManager>();
 }
 
-void LocalizationManager::Release() {
-    resources.reset();
-    locale.reset();
-    _data.reset();
-    sceneEnding = {};
+std::shared_ptr<LocalizationManager> LocalizationManager::MakeDefault(Scene& scene) {
+    return std::make_shared<LocalizationManager>(scene);
 }
 
 LocalizationData& LocalizationManager::Data() {
@@ -36,11 +26,7 @@ LocalizationData& LocalizationManager::Data() {
 
 void LocalizationManager::ForceLoadData() {
     _data = LocalizationData{};
-    if (!resources) {
-        Log::Error("The translation table cannot be loaded: no text resources are bound");
-        return;
-    }
-    const std::optional<std::string> text = resources->Load(kResourceName);
+    const std::optional<std::string> text = scene.Service<TextResources>().Load(kResourceName);
     if (!text) {
         return;  // the resource store has said what is missing
     }
@@ -54,11 +40,8 @@ void LocalizationManager::ForceLoadData() {
 }
 
 bool LocalizationManager::UpdateLocalizationData(LocalizationData data) {
-    if (!resources) {
-        Log::Error("The translation table cannot be written: no text resources are bound");
-        return false;
-    }
-    return UpdateLocalizationData(std::move(data), resources->PathOf(kResourceName));
+    return UpdateLocalizationData(std::move(data),
+                                  scene.Service<TextResources>().PathOf(kResourceName));
 }
 
 bool LocalizationManager::UpdateLocalizationData(LocalizationData data,
@@ -78,11 +61,11 @@ const std::vector<TextItem>& LocalizationManager::LocalizationItems() {
 }
 
 SystemLanguage LocalizationManager::CurrentLanguage() {
-    if (PlayerData::IsLanguageSelected()) {
+    if (PlayerData::IsLanguageSelected(scene)) {
         // The store keeps the platform's numbers; one outside the table's twelve (a toggle the
         // table has no texts for, a hand-edited file) is not used: English shows. Texts are asked
         // for often, so one line says it.
-        const int stored = PlayerData::Language();
+        const int stored = PlayerData::Language(scene);
         const auto language = static_cast<SystemLanguage>(stored);
         if (TextItem::HasColumn(language)) {
             return language;
@@ -96,7 +79,7 @@ SystemLanguage LocalizationManager::CurrentLanguage() {
         }
         return SystemLanguage::English;
     }
-    return locale ? locale->Language() : SystemLanguage::English;
+    return scene.Service<Locale>().Language();
 }
 
 std::optional<std::string> LocalizationManager::GetText(const std::string& itemName) {

@@ -31,7 +31,7 @@ void TextLocalization::OnActivated() {
 }
 
 void TextLocalization::UpdateView() {
-    std::string text = LocalizationManager::GetText(_itemName).value_or("");
+    std::string text = LocalizationManager::Of(GetScene()).GetText(_itemName).value_or("");
     if (_isUpperCase && !text.empty()) {
         text = GetScene().Service<Locale>().ToUpper(text);
     }

@@ -14,7 +14,7 @@ Game::Game(const Settings& settings)
       isCursorLocked(settings.isCursorLocked) {}
 
 void Game::OnCreated() {
-    instance = Handle<Game>(this);
+    GetScene().Instances().Register<Game>(*this);
 }
 
 void Game::OnStarted() {

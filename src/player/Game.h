@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/SceneInstance.h"
+#include "platform/core/Scene.h"
 
 namespace aisle {
 
@@ -19,10 +19,9 @@ public:
     Game();
     explicit Game(const Settings& settings);
 
-    // The scene's Game, or nullptr when the scene has none.
-    static Game* Instance() { return instance.Get(); }
-    // The same for a caller that needs it: warns once when the scene has none (SceneInstance.h).
-    static Game* Instance(Scene& scene) { return SceneInstanceOf(scene, instance, "Game"); }
+    // The scene's own, registered in its created hook; nullptr, with one warning, when the scene
+    // has none (SceneInstances.h).
+    static Game* Instance(Scene& scene) { return scene.Instances().Find<Game>("Game"); }
 
     bool IsMoileControl() const { return isMobileControl; }
     bool IsDebug() const { return isDebug; }
@@ -33,8 +32,6 @@ public:
     void OnUpdate() override;
 
 private:
-    static inline Handle<Game> instance;
-
     bool isMobileControl;
     bool isDebug;
     bool isCursorLocked;

@@ -9,7 +9,7 @@
 namespace aisle {
 
 void InputManager::OnCreated() {
-    instance = Handle<InputManager>(this);
+    GetScene().Instances().Register<InputManager>(*this);
 }
 
 void InputManager::OnUpdate() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/SceneInstance.h"
+#include "platform/core/Scene.h"
 
 namespace aisle {
 
@@ -13,10 +13,10 @@ class InputManager : public Component {
 public:
     static constexpr int kFrameOrder = -1000;
 
-    static InputManager* Instance() { return instance.Get(); }
-    // The same for a caller that needs it: warns once when the scene has none (SceneInstance.h).
+    // The scene's own, registered in its created hook; nullptr, with one warning, when the scene
+    // has none (SceneInstances.h).
     static InputManager* Instance(Scene& scene) {
-        return SceneInstanceOf(scene, instance, "InputManager");
+        return scene.Instances().Find<InputManager>("InputManager");
     }
 
     bool IsInteract() const { return isInteract; }
@@ -33,8 +33,6 @@ public:
 private:
     void ReadTouchButtons();
     void ReadKeyboardAndMouse();
-
-    static inline Handle<InputManager> instance;
 
     bool isInteract = false;
     bool isThrow = false;

@@ -10,13 +10,9 @@ bool IsTouchInputSource(Scene& scene) {
     if (scene.Service<Input>().IsMobilePlatform()) {
         return true;
     }
-    const Game* game = Game::Instance();
-    if (game == nullptr) {
-        scene.WarnOnce("input-source-without-game",
-                       "The scene has no Game object: input comes from the keyboard and mouse");
-        return false;
-    }
-    return game->IsMoileControl();
+    // Without a Game, input comes from the keyboard and mouse.
+    const Game* game = Game::Instance(scene);
+    return game != nullptr && game->IsMoileControl();
 }
 
 }  // namespace aisle

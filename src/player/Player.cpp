@@ -18,7 +18,7 @@ Player::Player(const Settings& settings)
       playerCamera(settings.playerCamera) {}
 
 void Player::OnCreated() {
-    instance = Handle<Player>(this);
+    GetScene().Instances().Register<Player>(*this);
 }
 
 GameObject* Player::CarriedObject() const {

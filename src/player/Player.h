@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
-#include "platform/core/SceneInstance.h"
+#include "platform/core/Scene.h"
 
 namespace aisle {
 
@@ -30,9 +30,9 @@ public:
     Player();
     explicit Player(const Settings& settings);
 
-    static Player* Instance() { return instance.Get(); }
-    // The same for a caller that needs it: warns once when the scene has none (SceneInstance.h).
-    static Player* Instance(Scene& scene) { return SceneInstanceOf(scene, instance, "Player"); }
+    // The scene's own, registered in its created hook; nullptr, with one warning, when the scene
+    // has none (SceneInstances.h).
+    static Player* Instance(Scene& scene) { return scene.Instances().Find<Player>("Player"); }
 
     aisle::PlayerInteract* PlayerInteract() const { return playerInteract.Get(); }
     aisle::PlayerObjectHolder* PlayerObjectHolder() const { return playerObjectHolder.Get(); }
@@ -62,8 +62,6 @@ public:
 
 private:
     GameObject* CarriedObject() const;
-
-    static inline Handle<Player> instance;
 
     Handle<aisle::PlayerInteract> playerInteract;
     Handle<aisle::PlayerObjectHolder> playerObjectHolder;

@@ -41,7 +41,7 @@ AdsManager::AdsManager(const Settings& settings)
       _timerAdShowDelaySec(TimerDelayOf(settings._timerAdShowDelaySec)) {}
 
 void AdsManager::OnCreated() {
-    instance = Handle<AdsManager>(this);
+    GetScene().Instances().Register<AdsManager>(*this);
 }
 
 bool AdsManager::InsideEditor() const {
@@ -59,7 +59,7 @@ void AdsManager::RaiseLoaded() {
 }
 
 void AdsManager::OnStarted() {
-    if (instance.Get() != this) {
+    if (Instance(GetScene()) != this) {
         return;
     }
     if (InsideEditor()) {

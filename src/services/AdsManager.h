@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
-#include "platform/core/SceneInstance.h"
+#include "platform/core/Scene.h"
 #include "platform/services/AdFormat.h"
 #include "platform/services/AdImpression.h"
 #include "services/AdPlacement.h"
@@ -44,10 +44,10 @@ public:
     AdsManager();
     explicit AdsManager(const Settings& settings);
 
-    static AdsManager* Instance() { return instance.Get(); }
-    // The same for a caller that needs it: warns once when the scene has none (SceneInstance.h).
+    // The scene's own, registered in its created hook; nullptr, with one warning, when the scene
+    // has none (SceneInstances.h).
     static AdsManager* Instance(Scene& scene) {
-        return SceneInstanceOf(scene, instance, "AdsManager");
+        return scene.Instances().Find<AdsManager>("AdsManager");
     }
 
     // Raised once: at start inside the editor, else at the first interstitial load.
@@ -102,8 +102,6 @@ private:
     void OnRewardedAdFailed(const std::string& error);
     void OnRewardedAdCompleted();
     void OnRewardedAdImpression(const AdImpression& impression);
-
-    static inline Handle<AdsManager> instance;
 
     bool isLoaded = false;
     bool isTimerAdDisabled = false;

@@ -9,7 +9,7 @@
 namespace aisle {
 
 void AnalyticManager::OnCreated() {
-    instance = Handle<AnalyticManager>(this);
+    GetScene().Instances().Register<AnalyticManager>(*this);
 }
 
 void AnalyticManager::ReportEvent(const std::string& eventName) {

@@ -5,7 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/SceneInstance.h"
+#include "platform/core/Scene.h"
 #include "platform/services/AdFormat.h"
 #include "platform/services/Analytics.h"
 #include "services/AdPlacement.h"
@@ -16,10 +16,10 @@ namespace aisle {
 // ad revenue. A failing event report is logged and the game goes on; the event is lost.
 class AnalyticManager : public Component {
 public:
-    static AnalyticManager* Instance() { return instance.Get(); }
-    // The same for a caller that needs it: warns once when the scene has none (SceneInstance.h).
+    // The scene's own, registered in its created hook; nullptr, with one warning, when the scene
+    // has none (SceneInstances.h).
     static AnalyticManager* Instance(Scene& scene) {
-        return SceneInstanceOf(scene, instance, "AnalyticManager");
+        return scene.Instances().Find<AnalyticManager>("AnalyticManager");
     }
 
     void OnCreated() override;
@@ -50,8 +50,6 @@ private:
                      const std::vector<AnalyticsParameter>& parameters);
     void ReportSceneLoaded(const std::string& sceneBuildName);
     static AdRevenueType GetAdType(const std::string& adTypeName);
-
-    static inline Handle<AnalyticManager> instance;
 };
 
 }  // namespace aisle

@@ -22,7 +22,7 @@ void Shelf::OnStarted() {
 }
 
 void Shelf::OnDestroyed() {
-    if (Supermarket* store = Supermarket::Instance()) {
+    if (Supermarket* store = Supermarket::Instance(GetScene())) {
         store->RemoveShelf(*this);
     }
 }
@@ -57,7 +57,7 @@ void Shelf::Init() {
 // while no unit has been removed this is also the order in which the shelves register. A shelf
 // outside any unit takes the number of shelves registered so far.
 int Shelf::TakeId() const {
-    const Supermarket* store = Supermarket::Instance();
+    const Supermarket* store = Supermarket::Instance(GetScene());
     if (const ShelvingUnit* unit = Owner().GetComponentInParent<ShelvingUnit>()) {
         const auto& shelves = unit->Shelves();
         const int count = static_cast<int>(shelves.size());

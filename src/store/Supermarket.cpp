@@ -86,7 +86,7 @@ Supermarket::Supermarket(Settings settings)
       lot(settings.lot) {}
 
 void Supermarket::OnCreated() {
-    instance = Handle<Supermarket>(*this);
+    GetScene().Instances().Register<Supermarket>(*this);
 }
 
 void Supermarket::OnStarted() {

@@ -9,7 +9,7 @@
 #include "platform/core/CallbackList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/SceneInstance.h"
+#include "platform/core/Scene.h"
 #include "store/ConstructionInfo.h"
 #include "store/SavedBoxes.h"
 
@@ -60,10 +60,10 @@ public:
     Supermarket() = default;
     explicit Supermarket(Settings settings);
 
-    static Supermarket* Instance() { return instance.Get(); }
-    // The same for a caller that needs it: warns once when the scene has none (SceneInstance.h).
+    // The scene's own, registered in its created hook; nullptr, with one warning, when the scene
+    // has none (SceneInstances.h).
     static Supermarket* Instance(Scene& scene) {
-        return SceneInstanceOf(scene, instance, "Supermarket");
+        return scene.Instances().Find<Supermarket>("Supermarket");
     }
 
     // Raised once for every product added to any shelf: stocked, re-created or filled.
@@ -133,8 +133,6 @@ private:
     void SaveConstructionInfos();
     void SetAsideStockOfNoUnit();
     static bool Stocked(const Handle<Shelf>& shelf);
-
-    static inline Handle<Supermarket> instance;
 
     std::vector<Handle<Shelf>> shelves;
     Handle<GameObject> cashCustomerPoint;

@@ -22,13 +22,6 @@ void SetShown(const Handle<UIElement>& element, bool shown) {
     }
 }
 
-// The scene-wide one of its kind if it belongs to this scene: a HUD without a player (a menu, a
-// test of the screen) simply has nothing to follow.
-template <typename T>
-T* OfScene(T* instance, const Scene& scene) {
-    return instance != nullptr && &instance->GetScene() == &scene ? instance : nullptr;
-}
-
 // Each handler goes through a handle: a raise that began before the controls went calls nothing.
 auto Through(const Handle<MobileControls>& self) {
     return [self](void (MobileControls::*handler)()) {
@@ -64,10 +57,10 @@ void MobileControls::OnStarted() {
 }
 
 void MobileControls::Attach() {
-    const Scene& scene = GetScene();
+    Scene& scene = GetScene();
     const Handle<MobileControls> self(*this);
     auto to = Through(self);
-    Player* player = OfScene(Player::Instance(), scene);
+    Player* player = Player::Instance(scene);
     if (PlayerInteract* pointer = player != nullptr ? player->PlayerInteract() : nullptr) {
         aimedAtUsable = pointer->OnAimAtUsable.Subscribe([self](bool usable) {
             if (MobileControls* live = self.Get()) {
@@ -155,7 +148,7 @@ void MobileControls::ConstuctionModeOn() {
 }
 
 void MobileControls::ConstructionModeOff() {
-    Player* player = OfScene(Player::Instance(), GetScene());
+    Player* player = Player::Instance(GetScene());
     const PlayerObjectHolder* hands = player != nullptr ? player->PlayerObjectHolder() : nullptr;
     if (hands != nullptr && hands->PickableObject() != nullptr) {
         SetShown(throwButton, true);

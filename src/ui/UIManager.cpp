@@ -18,7 +18,7 @@ StatsPanel* UIManager::Notification(Scene& scene) {
 }
 
 void UIManager::OnCreated() {
-    instance = Handle<UIManager>(this);
+    GetScene().Instances().Register<UIManager>(*this);
 }
 
 }  // namespace aisle

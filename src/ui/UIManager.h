@@ -2,7 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/SceneInstance.h"
+#include "platform/core/Scene.h"
 
 namespace aisle {
 
@@ -28,11 +28,10 @@ public:
     UIManager();
     explicit UIManager(const Settings& settings);
 
-    // The manager created last; there is one per scene.
-    static UIManager* Instance() { return instance.Get(); }
-    // The same for a caller that needs it: warns once when the scene has none (SceneInstance.h).
+    // The scene's own, registered in its created hook; nullptr, with one warning, when the scene
+    // has none (SceneInstances.h).
     static UIManager* Instance(Scene& scene) {
-        return SceneInstanceOf(scene, instance, "UIManager");
+        return scene.Instances().Find<UIManager>("UIManager");
     }
 
     // The HUD's notification line (it sits on the stats panel), or nothing when the scene shows
@@ -49,8 +48,6 @@ public:
     void OnCreated() override;
 
 private:
-    static inline Handle<UIManager> instance;
-
     Handle<aisle::GamePanel> gamePanel;
     Handle<aisle::ComputerPanel> computerPanel;
     Handle<aisle::StatsPanel> statsPanel;

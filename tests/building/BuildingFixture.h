@@ -34,6 +34,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/Locale.h"
+#include "platform/services/SaveStore.h"
 #include "platform/services/TextResources.h"
 #include "platform/ui/TextLabel.h"
 #include "player/Game.h"
@@ -113,12 +114,12 @@ protected:
         scene.reset();
         scene = std::make_unique<Scene>();
         scene->SetService(templates);
+        scene->SetService(std::make_shared<SaveStore>());  // in memory
         // The crates are the tests' own kind, which the shipped table does not name.
         ExpectUnnamed(log, crateKind.UniqueName());
         // The shipped translation table, in English, names what the player points at.
         scene->SetService(std::make_shared<Locale>(SystemLanguage::English, "en_US"));
         scene->SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
-        LocalizationManager::Bind(*scene);
         input = scene->SharedService<Input>();
         {
             Scene::BuildScope scope(*scene);

@@ -186,7 +186,7 @@ TEST_F(CashMachinePaymentTest, AWrongCountIsRefusedAndCanBeFixed) {
         Seconds(0.5f);
         const float counted = machine->GivingChange();
         const std::int64_t before = store->Money();
-        const std::string message = LocalizationManager::GetText(c.key).value_or("");
+        const std::string message = LocalizationManager::Of(*scene).GetText(c.key).value_or("");
         ASSERT_FALSE(message.empty());
 
         Confirm();

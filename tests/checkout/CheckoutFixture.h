@@ -186,7 +186,6 @@ protected:
         scene->SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
         device = std::make_shared<RecordingAudioDevice>(scene->GetClock());
         scene->SetService<AudioDevice>(device);
-        LocalizationManager::Bind(*scene);
         // A saved game with no shelving units: the store starts without any.
         save->SaveRecords(Supermarket::kDefaultLayoutKey, nlohmann::ordered_json::array());
         Build();

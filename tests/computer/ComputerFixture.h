@@ -144,7 +144,6 @@ protected:
         scene->SetService(input);
         scene->SetService(save);
         scene->SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
-        LocalizationManager::Bind(*scene);
         BuildStore();
         Frame();
     }

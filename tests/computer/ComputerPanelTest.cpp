@@ -98,12 +98,12 @@ TEST_F(ComputerPanelTest, OpeningAndClosingLeaveTheCursorAndTheControlsAlone) {
         computer->Interact();
         Frame();
         EXPECT_EQ(input->IsCursorLocked(), locked);
-        EXPECT_EQ(Game::Instance()->IsCursorLocked(), locked);
+        EXPECT_EQ(Game::Instance(*scene)->IsCursorLocked(), locked);
         panel->Hide();
         Frame();
         EXPECT_FALSE(panel->Owner().ActiveSelf());
         EXPECT_EQ(input->IsCursorLocked(), locked);
-        EXPECT_EQ(Game::Instance()->IsCursorLocked(), locked);
+        EXPECT_EQ(Game::Instance(*scene)->IsCursorLocked(), locked);
     }
 }
 
@@ -115,11 +115,11 @@ TEST_F(ComputerPanelTest, TheCursorHintShowsWhileTheCursorIsLocked) {
     EXPECT_TRUE(cursorHint->ActiveInHierarchy());  // from the opening on, not a frame later
 
     Press(Key::Escape);
-    EXPECT_FALSE(Game::Instance()->IsCursorLocked());
+    EXPECT_FALSE(Game::Instance(*scene)->IsCursorLocked());
     EXPECT_FALSE(cursorHint->ActiveSelf());
 
     Press(Key::Escape);
-    EXPECT_TRUE(Game::Instance()->IsCursorLocked());
+    EXPECT_TRUE(Game::Instance(*scene)->IsCursorLocked());
     EXPECT_TRUE(cursorHint->ActiveInHierarchy());
 }
 
@@ -128,7 +128,7 @@ TEST_F(ComputerPanelTest, TheCursorHintStaysHiddenForTouchesWhichReachTheButtons
     Start();
     computer->Interact();
     Frame();
-    ASSERT_TRUE(Game::Instance()->IsCursorLocked());
+    ASSERT_TRUE(Game::Instance(*scene)->IsCursorLocked());
     EXPECT_FALSE(cursorHint->ActiveSelf());
 }
 

@@ -34,7 +34,7 @@ namespace {
 
 class BuildUnitScenarioTest : public testing::PlayedStoreFixture {
 protected:
-    PlayerConstruction* Building() const { return Player::Instance()->PlayerConstruction(); }
+    PlayerConstruction* Building() const { return Player::Instance(*scene)->PlayerConstruction(); }
     std::size_t SavedRecords() const {
         const auto records =
             scene->Service<SaveStore>().LoadRecords(Supermarket::kDefaultLayoutKey);
@@ -309,7 +309,7 @@ TEST_F(BuildUnitScenarioTest, ThePreviewIsASeeThroughOutlineOfTheUnitWithoutColl
 // The touch controls as the store starts: every button known to the visibility, and only the
 // stick and Jump shown; carrying the boxed unit brings Throw and the building-mode toggle.
 TEST_F(BuildUnitScenarioTest, TheTouchButtonsStartHiddenButTheStickAndJump) {
-    const MobileControls* controls = UIManager::Instance()->MobileControls();
+    const MobileControls* controls = UIManager::Instance(*scene)->MobileControls();
     ASSERT_NE(controls, nullptr);
     const ToggleBuildButton* toggle = controls->ToggleBuildModeButton();
     ASSERT_NE(toggle, nullptr);

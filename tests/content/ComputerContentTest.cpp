@@ -56,7 +56,7 @@ namespace {
 class ComputerContentTest : public testing::PlayedStoreFixture {
 protected:
     Computer* TheComputer() const { return scene->FindFirstActive<Computer>(); }
-    ComputerPanel* Panel() const { return UIManager::Instance()->ComputerPanel(); }
+    ComputerPanel* Panel() const { return UIManager::Instance(*scene)->ComputerPanel(); }
     GameObject& PanelPart(const char* path) const {
         GameObject* part = Panel()->Owner().Find(path);
         if (part == nullptr) {
@@ -164,7 +164,7 @@ TEST_F(ComputerContentTest, TheDeskStandsAgainstTheWallWithNothingElseNearIt) {
 // The ways customers walk: in through the entrance to the looking point, to each side of the
 // starting unit, to the register, and out again; and the player's way in from the start.
 TEST_F(ComputerContentTest, TheDeskIsClearOfEveryWayCustomersWalk) {
-    const Supermarket& store = *Supermarket::Instance();
+    const Supermarket& store = *Supermarket::Instance(*scene);
     const Vector3 outside{2.5f, 0.0f, -9.5f};
     const Vector3 looking = store.LookingPoint()->Position();
     const Vector3 cash = store.CashCustomerPoint()->Position();
@@ -200,7 +200,7 @@ TEST_F(ComputerContentTest, WalkingUpToTheComputerAndUsingItOpensThePanel) {
     LookAt(desk.Find("Screen")->Position());
     Frame();
     ASSERT_EQ(Pointed(), TheComputer());
-    const UIText* name = UIManager::Instance()->GamePanel()->InteractableName.Get();
+    const UIText* name = UIManager::Instance(*scene)->GamePanel()->InteractableName.Get();
     EXPECT_EQ(name->Owner().GetComponent<TextLabel>()->text, "Computer");
 
     Press(Key::E);
@@ -233,7 +233,7 @@ TEST_F(ComputerContentTest, ThePanelsButtonsLeadThroughItsScreensAndTabs) {
     EXPECT_FALSE(PanelPart("Market Screen/Furniture").ActiveSelf());
 
     // One product slot per catalogue product, in its order, and one furniture slot per piece.
-    const auto& catalogue = Supermarket::Instance()->ProductDatabase()->ProductSOs();
+    const auto& catalogue = Supermarket::Instance(*scene)->ProductDatabase()->ProductSOs();
     ASSERT_EQ(Market().ProductSlots().size(), catalogue.size());
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         EXPECT_EQ(ProductSlot(i).ProductSO(), catalogue[i]) << i;
@@ -277,7 +277,8 @@ TEST_F(ComputerContentTest, ThePanelsButtonsLeadThroughItsScreensAndTabs) {
 }
 
 TEST_F(ComputerContentTest, AFlourBoxBoughtAtExactlyItsPriceThroughItsOrderButton) {
-    const ProductSO& flour = *Supermarket::Instance()->ProductDatabase()->ProductSOs().front();
+    const ProductSO& flour =
+        *Supermarket::Instance(*scene)->ProductDatabase()->ProductSOs().front();
     RestartWith(flour.GetBoxPrice());
     const std::set<const GameObject*> before = BoxesNow();
     TheComputer()->Interact();
@@ -289,18 +290,18 @@ TEST_F(ComputerContentTest, AFlourBoxBoughtAtExactlyItsPriceThroughItsOrderButto
               palette::kOrderAvailable);
 
     ClickOrder(ProductSlot(0));
-    EXPECT_EQ(Supermarket::Instance()->Money(), 0);
+    EXPECT_EQ(Supermarket::Instance(*scene)->Money(), 0);
     EXPECT_EQ(scene->Service<SaveStore>().LoadDouble("money"), 0.0);
     const std::vector<GameObject*> bought = BoxesSince(before);
     ASSERT_EQ(bought.size(), 1u);
     EXPECT_EQ(bought[0]->GetComponent<Box>()->GetProductSO(), &flour);
-    EXPECT_LT(
-        glm::distance(bought[0]->Position(), Supermarket::Instance()->BoxSpawnPoint()->Position()),
-        1e-5f);
+    EXPECT_LT(glm::distance(bought[0]->Position(),
+                            Supermarket::Instance(*scene)->BoxSpawnPoint()->Position()),
+              1e-5f);
     const TextLabel* notification =
         scene->FindByName("Stats Panel")->Find("Notification")->GetComponent<TextLabel>();
-    EXPECT_EQ(notification->text, LocalizationManager::GetText("box_delivered"));
-    for (const Sound& sound : AudioManager::Instance()->Sounds()) {
+    EXPECT_EQ(notification->text, LocalizationManager::Of(*scene).GetText("box_delivered"));
+    for (const Sound& sound : AudioManager::Instance(*scene)->Sounds()) {
         EXPECT_EQ(sound.Source()->IsPlaying(), sound.name == sound_names::kDelivered) << sound.name;
     }
     for (std::size_t i = 0; i < Market().ProductSlots().size(); ++i) {
@@ -354,7 +355,7 @@ TEST_F(ComputerContentTest, EveryShippedBoxIsBoughtWithExactlyItsPriceAndNotACen
             EXPECT_EQ(slot->Owner().Find("Order Button")->GetComponent<UIImage>()->color,
                       short_ != 0 ? palette::kOrderUnavailable : palette::kOrderAvailable);
             ClickOrder(*slot);
-            EXPECT_EQ(Supermarket::Instance()->Money(), short_ != 0 ? price - 1 : 0);
+            EXPECT_EQ(Supermarket::Instance(*scene)->Money(), short_ != 0 ? price - 1 : 0);
             EXPECT_EQ(scene->Service<SaveStore>().LoadDouble("money"),
                       short_ != 0 ? CentsToDollars(price - 1) : 0.0);
             EXPECT_EQ(BoxesSince(before).size(), short_ != 0 ? 0u : 1u);
@@ -384,7 +385,7 @@ TEST_F(ComputerContentTest, FiveBoxesBoughtInARowComeToRestApartAtTheDeliveryPoi
 
         const std::vector<GameObject*> bought = BoxesSince(before);
         ASSERT_EQ(bought.size(), 5u);
-        const Vector3 point = Supermarket::Instance()->BoxSpawnPoint()->Position();
+        const Vector3 point = Supermarket::Instance(*scene)->BoxSpawnPoint()->Position();
         std::vector<OrientedBox> shapes;
         for (GameObject* box : bought) {
             const Rigidbody* body = box->GetComponent<Rigidbody>();
@@ -405,7 +406,7 @@ TEST_F(ComputerContentTest, FiveBoxesBoughtInARowComeToRestApartAtTheDeliveryPoi
                     << bought[a]->Name() << " and " << bought[b]->Name();
             }
         }
-        EXPECT_EQ(Supermarket::Instance()->Money(),
+        EXPECT_EQ(Supermarket::Instance(*scene)->Money(),
                   100000 - 2 * ProductSlot(0).ProductSO()->GetBoxPrice() -
                       ProductSlot(3).ProductSO()->GetBoxPrice() -
                       ProductSlot(last).ProductSO()->GetBoxPrice() -
@@ -428,7 +429,7 @@ TEST_F(ComputerContentTest, TwentyBoxesBoughtInOneFrameAllRestOnTheGround) {
     Frames(400);
     const std::vector<GameObject*> bought = BoxesSince(before);
     ASSERT_EQ(bought.size(), 20u);
-    const Vector3 point = Supermarket::Instance()->BoxSpawnPoint()->Position();
+    const Vector3 point = Supermarket::Instance(*scene)->BoxSpawnPoint()->Position();
     for (const GameObject* box : bought) {
         const Vector3 at = box->Position();
         EXPECT_GT(at.y, -0.2f) << box->Name();
@@ -443,7 +444,8 @@ TEST_F(ComputerContentTest, EveryTextOfTheComputerIsInAllTwelveLanguages) {
          Panel()->Owner().GetComponentsInChildren<TextLocalization>(true)) {
         keys.insert(label->ItemName());
     }
-    for (const ProductSO* product : Supermarket::Instance()->ProductDatabase()->ProductSOs()) {
+    for (const ProductSO* product :
+         Supermarket::Instance(*scene)->ProductDatabase()->ProductSOs()) {
         keys.insert(product->ProductName);
     }
     for (const FurnitureSO* item : assets->All<FurnitureSO>(FurnitureSO::kKind)) {
@@ -455,7 +457,7 @@ TEST_F(ComputerContentTest, EveryTextOfTheComputerIsInAllTwelveLanguages) {
         SystemLanguage::German,     SystemLanguage::Spanish,    SystemLanguage::Arabic,
         SystemLanguage::Portuguese, SystemLanguage::Indonesian, SystemLanguage::Polish,
         SystemLanguage::Italian,    SystemLanguage::Vietnamese, SystemLanguage::Czech};
-    const auto& items = LocalizationManager::LocalizationItems();
+    const auto& items = LocalizationManager::Of(*scene).LocalizationItems();
     for (const std::string& key : keys) {
         const auto item = std::find_if(items.begin(), items.end(),
                                        [&](const TextItem& i) { return i.Name == key; });

@@ -32,6 +32,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/services/SaveStore.h"
 #include "store/ProductSO.h"
 
 namespace aisle {
@@ -49,6 +50,7 @@ protected:
         Templates::RegisterAll(*templates);
         scene.SetService(assets);
         scene.SetService(templates);
+        scene.SetService(std::make_shared<SaveStore>());  // in memory
     }
 
     // Puts a changed copy of a shipped product in the registry in its place.

@@ -21,7 +21,7 @@ namespace {
 class CustomerBurstTest : public testing::PlayedStoreFixture {
 protected:
     void Restock() {
-        for (const Handle<Shelf>& shelf : Supermarket::Instance()->Shelves()) {
+        for (const Handle<Shelf>& shelf : Supermarket::Instance(*scene)->Shelves()) {
             for (const Handle<ShelfPlace>& place : shelf->ShelfPlaces()) {
                 if (!place->HasProducts()) {
                     place->SetRandomProducts();
@@ -56,7 +56,7 @@ TEST_F(CustomerBurstTest, ABurstOfFortyIsServedWithoutAJam) {
     Restock();
     testing::StandInCashier cashier(*scene, *input, {});
     testing::CustomerWatch watch(*scene);
-    CustomerSpawner& spawner = *Supermarket::Instance()->CustomerSpawner();
+    CustomerSpawner& spawner = *Supermarket::Instance(*scene)->CustomerSpawner();
     int spawned = 0;
     Trade(
         cashier, watch,

@@ -47,7 +47,7 @@ class FirstRunPathsTest : public testing::ServingFixture {
 protected:
     TutorialController& Controller() const { return *Store().TutorialController(); }
     int Current() const { return Controller().StepIndex(); }
-    ComputerPanel& Panel() const { return *UIManager::Instance()->ComputerPanel(); }
+    ComputerPanel& Panel() const { return *UIManager::Instance(*scene)->ComputerPanel(); }
     bool Click(const char* path) const {
         GameObject* button = Panel().Owner().Find(path);
         return button != nullptr && button->ActiveInHierarchy() &&
@@ -225,7 +225,7 @@ TEST_F(FirstRunPathsTest, BinningEveryBoxWithTooLittleMoneyBringsOneFlourBox) {
     ASSERT_NO_FATAL_FAILURE(Take(*delivered));
     ASSERT_EQ(Current(), kPlaceProducts);
     const ProductSO* flour = delivered->GetProductSO();
-    Player::Instance()->PlayerObjectHolder()->DestroyObject();
+    Player::Instance(*scene)->PlayerObjectHolder()->DestroyObject();
     while (Box* left = FullFlourBox()) {
         scene->Destroy(left->Owner());
         Frame();

@@ -45,7 +45,7 @@ protected:
     const FurnitureSO& Shelving() const {
         return *assets->Find<FurnitureSO>(FurnitureSO::kKind, "shelf");
     }
-    PlayerObjectHolder& Hands() const { return *Player::Instance()->PlayerObjectHolder(); }
+    PlayerObjectHolder& Hands() const { return *Player::Instance(*scene)->PlayerObjectHolder(); }
 
     // Every box standing in the scene (or carried), as the player would count them.
     std::vector<Seen> BoxesInTheStore() const {
@@ -120,7 +120,7 @@ TEST_F(KeptBoxesTest, BoughtStockedFromReturnedAndCarriedBoxesComeBackAsTheyWere
     Press(Key::Q);
     LookAt({2.5f, 0.0f, -1.0f});
     Frame();
-    ASSERT_TRUE(Player::Instance()->PlayerConstruction()->Ghost()->IsConstructionPermitted());
+    ASSERT_TRUE(Player::Instance(*scene)->PlayerConstruction()->Ghost()->IsConstructionPermitted());
     Press(Key::B);
     Frame();
     ASSERT_EQ(scene->FindAllActive<Construction>().size(), 2u);

@@ -38,7 +38,7 @@ protected:
 
     // After Reopen: the new run's player.
     void FindPlayer() {
-        player = &Player::Instance()->Owner();
+        player = &Player::Instance(*scene)->Owner();
         character = player->GetComponent<FirstPersonCharacter>();
     }
 
@@ -57,7 +57,9 @@ protected:
         Frame([&] { input->ReleaseKey(key); });
     }
 
-    Vector3 Eye() const { return Player::Instance()->PlayerInteract()->Cam()->Owner().Position(); }
+    Vector3 Eye() const {
+        return Player::Instance(*scene)->PlayerInteract()->Cam()->Owner().Position();
+    }
     static float YawOf(const Vector3& direction) {
         return glm::degrees(std::atan2(direction.x, direction.z));
     }
@@ -105,10 +107,10 @@ protected:
         return object != nullptr ? object->GetComponent<T>() : nullptr;
     }
     InteractableObject* Pointed() const {
-        return Player::Instance()->PlayerInteract()->PointedObject();
+        return Player::Instance(*scene)->PlayerInteract()->PointedObject();
     }
     PickableObject* Held() const {
-        return Player::Instance()->PlayerObjectHolder()->PickableObject();
+        return Player::Instance(*scene)->PlayerObjectHolder()->PickableObject();
     }
 };
 

@@ -25,9 +25,9 @@ namespace aisle::testing {
 
 class ServingFixture : public PlayedStoreFixture {
 protected:
-    Supermarket& Store() const { return *Supermarket::Instance(); }
+    Supermarket& Store() const { return *Supermarket::Instance(*scene); }
     CashMachine& Checkout() const { return *Store().CashMachine(); }
-    GamePanel& Hud() const { return *UIManager::Instance()->GamePanel(); }
+    GamePanel& Hud() const { return *UIManager::Instance(*scene)->GamePanel(); }
 
     // Runs 1/60 s frames until `done` holds or the game time runs out.
     bool RunUntil(const std::function<bool()>& done, float seconds) {

@@ -57,7 +57,7 @@ protected:
     // The shelves the store has registered, by id.
     std::vector<Shelf*> ShelvesById() const {
         std::vector<Shelf*> shelves;
-        for (const Handle<Shelf>& shelf : Supermarket::Instance()->Shelves()) {
+        for (const Handle<Shelf>& shelf : Supermarket::Instance(*scene)->Shelves()) {
             shelves.push_back(shelf.Get());
         }
         std::sort(shelves.begin(), shelves.end(),
@@ -66,7 +66,7 @@ protected:
     }
 
     std::string PointerLabel() const {
-        const UIText* label = UIManager::Instance()->GamePanel()->InteractableName.Get();
+        const UIText* label = UIManager::Instance(*scene)->GamePanel()->InteractableName.Get();
         return label->Owner().GetComponent<TextLabel>()->text;
     }
 
@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(StockContentTest, TheCatalogueRunsFlourFirstAndAFlourBoxIsWithinTheStartingMoney) {
-    const ProductDatabase* database = Supermarket::Instance()->ProductDatabase();
+    const ProductDatabase* database = Supermarket::Instance(*scene)->ProductDatabase();
     ASSERT_NE(database, nullptr);
     const auto& catalogue = database->ProductSOs();
     const auto entries = ProductCatalogue::Entries();
@@ -93,7 +93,7 @@ TEST_F(StockContentTest, TheCatalogueRunsFlourFirstAndAFlourBoxIsWithinTheStarti
         // Every product sells for more than it costs, and its name is shown in the player's
         // language.
         EXPECT_GT(catalogue[i]->GetPriceForCustomer(), catalogue[i]->ProductPrice) << i;
-        EXPECT_TRUE(LocalizationManager::GetText(catalogue[i]->ProductName)) << i;
+        EXPECT_TRUE(LocalizationManager::Of(*scene).GetText(catalogue[i]->ProductName)) << i;
     }
     const ProductSO* flour = catalogue.front();
     EXPECT_EQ(flour, Flour());
@@ -111,7 +111,7 @@ TEST_F(StockContentTest, TheFirstStartMakesOneUnitAtTheStartingPoseWithItsShelve
     EXPECT_GT(std::abs(glm::dot(unit.Rotation(), start->Rotation())), 1.0f - 1e-5f);
     EXPECT_EQ(start->GetComponent<Construction>(), nullptr);  // the pose object is no unit
 
-    const Supermarket* store = Supermarket::Instance();
+    const Supermarket* store = Supermarket::Instance(*scene);
     ASSERT_EQ(store->ConstructionInfos().size(), 1u);
     EXPECT_EQ(store->ConstructionInfos().front().ID, 0);
     const std::vector<Shelf*> shelves = ShelvesById();
@@ -176,7 +176,7 @@ TEST_F(StockContentTest, APlaceStockedFromTheFlourBoxStaysStockedInTheNextRun) {
     LookAt(box->Owner().Position() + Vector3{0.0f, 0.15f, 0.0f});
     Frame();
     ASSERT_EQ(Pointed(), box);
-    EXPECT_EQ(PointerLabel(), LocalizationManager::GetText("flour_box").value_or("?"));
+    EXPECT_EQ(PointerLabel(), LocalizationManager::Of(*scene).GetText("flour_box").value_or("?"));
     Press(Key::E);
     ASSERT_EQ(Held(), box);
 
@@ -193,7 +193,8 @@ TEST_F(StockContentTest, APlaceStockedFromTheFlourBoxStaysStockedInTheNextRun) {
     Frame();
     ASSERT_NE(Pointed(), nullptr);
     ASSERT_EQ(Pointed(), trigger->GetComponent<ShelfPlaceTrigger>());
-    EXPECT_EQ(PointerLabel(), LocalizationManager::GetText("shelving_unit").value_or("?"));
+    EXPECT_EQ(PointerLabel(),
+              LocalizationManager::Of(*scene).GetText("shelving_unit").value_or("?"));
 
     const ShelfProductGroup* group = GroupOf(place, Flour());
     ASSERT_NE(group, nullptr);
@@ -249,7 +250,7 @@ TEST_F(StockContentTest, APlaceStockedFromTheFlourBoxStaysStockedInTheNextRun) {
             EXPECT_EQ(other->GetProductCount(), 0) << other->ID();
         }
     }
-    EXPECT_EQ(Supermarket::Instance()->Money(), Supermarket::kStartingMoney);
+    EXPECT_EQ(Supermarket::Instance(*scene)->Money(), Supermarket::kStartingMoney);
     EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);
     EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 0);
 }

@@ -14,6 +14,7 @@
 #include "platform/render/DebugDraw.h"
 #include "platform/render/Light.h"
 #include "platform/services/Application.h"
+#include "platform/services/SaveStore.h"
 #include "player/CheatCode.h"
 #include "player/FaceToPlayerCamera.h"
 #include "player/FrameCounter.h"
@@ -112,8 +113,8 @@ TEST(StoreFittingsEditor, TheEditorShowsTheFrameRateAndDrawsTheRound) {
     scene.SetService(assets);
     scene.SetService(templates);
     scene.SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
+    scene.SetService(std::make_shared<SaveStore>());  // in memory
     scene.Service<Application>().SetEditor(true);
-    LocalizationManager::Bind(scene);
     StoreScene::Build(scene);
     scene.RunFrame(kFrame);
     EXPECT_EQ(scene.FindAllActive<FrameCounter>().size(), 1u);

@@ -51,7 +51,6 @@ private:
         scene->SetService(templates);
         scene->SetService(std::move(save));
         scene->SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
-        LocalizationManager::Bind(*scene);
         StoreScene::Build(*scene);
     }
 };

@@ -47,13 +47,13 @@ TEST_F(StoreSceneTest, EveryTextTheStoreShowsIsInTheTable) {
     }
     EXPECT_GT(keys.size(), 20u);
     for (const std::string& key : keys) {
-        EXPECT_TRUE(LocalizationManager::GetText(key)) << key;
+        EXPECT_TRUE(LocalizationManager::Of(*scene).GetText(key)) << key;
     }
 }
 
 TEST_F(StoreSceneTest, HasTheManagersACameraAtEyeHeightInsideAndLights) {
-    ASSERT_NE(Game::Instance(), nullptr);
-    ASSERT_NE(InputManager::Instance(), nullptr);
+    ASSERT_NE(Game::Instance(*scene), nullptr);
+    ASSERT_NE(InputManager::Instance(*scene), nullptr);
     scene->RunFrame(1.0f / 60.0f);
     Camera* camera = Camera::Current(*scene);
     ASSERT_NE(camera, nullptr);
@@ -82,11 +82,11 @@ TEST_F(StoreSceneTest, RunsHeadlessWithScriptedInputWithoutErrors) {
     for (int frame = 0; frame < 600; ++frame) {
         script->Poll(*input);
         scene->RunFrame(1.0f / 60.0f);
-        interacts += InputManager::Instance()->IsInteract() ? 1 : 0;
+        interacts += InputManager::Instance(*scene)->IsInteract() ? 1 : 0;
     }
     EXPECT_EQ(interacts, 1);
     EXPECT_EQ(scene->GetClock().FrameCount(), 600);
-    EXPECT_FALSE(Game::Instance()->IsCursorLocked());  // locked at start, freed by Escape
+    EXPECT_FALSE(Game::Instance(*scene)->IsCursorLocked());  // locked at start, freed by Escape
     EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);
     EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 0);
 }

@@ -52,9 +52,9 @@ namespace {
 class TutorialContentTest : public testing::PlayedStoreFixture {
 protected:
     TutorialController& Controller() const {
-        return *Supermarket::Instance()->TutorialController();
+        return *Supermarket::Instance(*scene)->TutorialController();
     }
-    TutorialPanel& Panel() const { return *UIManager::Instance()->TutorialPanel(); }
+    TutorialPanel& Panel() const { return *UIManager::Instance(*scene)->TutorialPanel(); }
     std::vector<std::string> TutorialEvents() {
         std::vector<std::string> names;
         for (const AnalyticsReport& report : scene->Service<Analytics>().Recorded()) {
@@ -113,7 +113,7 @@ TEST_F(TutorialContentTest, RunsTheEighteenStepsInTheOrderTheGameExpects) {
 }
 
 TEST_F(TutorialContentTest, TheFirstProductSlotIsAFlourBoxOfTwelveTheStartingMoneyBuys) {
-    ComputerPanel* computer = UIManager::Instance()->ComputerPanel();
+    ComputerPanel* computer = UIManager::Instance(*scene)->ComputerPanel();
     GameObject* products = computer->Owner().Find("Market Screen/Products");
     ASSERT_NE(products, nullptr);
     const ProductSlotUI* first = products->GetComponentInChildren<ProductSlotUI>(true);
@@ -182,7 +182,7 @@ TEST_F(TutorialContentTest, ASavedGameRunsNoTutorialAndHidesTheFirstStartsBox) {
 TEST_F(TutorialContentTest, TheUnitAndRegisterMarksAreScreenMarksClearOfTheHintPanel) {
     Construction* unit = scene->FindFirstActive<Construction>();
     ASSERT_NE(unit, nullptr);
-    CashRegister* reg = Supermarket::Instance()->CashMachine()->CashRegisterObject();
+    CashRegister* reg = Supermarket::Instance(*scene)->CashMachine()->CashRegisterObject();
     ASSERT_NE(reg, nullptr);
     unit->ShowMarker();
     reg->ShowMarker();

@@ -52,6 +52,9 @@ protected:
     Scene scene;
     ScopedLogCapture log;
     std::vector<std::string> journal;
+
+    // Bare machines have no Game to show their debug canvases for.
+    CharacterStateMachineTest() { testing::ExpectLeftOut(log, "Game"); }
     std::vector<std::shared_ptr<RecordingState>> owned;
 
     RecordingState* State(const std::string& name, CharacterStateType type, float delay = 0.0f) {

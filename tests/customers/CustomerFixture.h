@@ -137,7 +137,7 @@ protected:
     void SetUp() override {
         StoreModelFixture::SetUp();
         for (const char* manager :
-             {"InputManager", "AudioManager", "AnalyticManager", "AdsManager"}) {
+             {"InputManager", "AudioManager", "AnalyticManager", "AdsManager", "Game"}) {
             ExpectLeftOut(log, manager);
         }
         // One shelf: place 0 {A 60, B 3}, place 1 {A 3, B 3, C 3}.

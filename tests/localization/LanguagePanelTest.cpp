@@ -49,7 +49,6 @@ protected:
         scene.SetService(std::make_shared<TextResources>(root));
         scene.SetService(locale);
         scene.SetService(preferences);
-        LocalizationManager::Bind(scene);
     }
 
     TextLabel& Label(const char* key, bool upperCase = false) {
@@ -120,8 +119,8 @@ TEST_F(LanguagePanelTest, EveryMarkIsRightOnTheFrameThePanelFirstOpens) {
                                                           Polish,  Italian, Vietnamese, Czech};
     for (const SystemLanguage chosen : {German, Arabic, Czech}) {
         SCOPED_TRACE(static_cast<int>(chosen));
-        PlayerData::SetLanguage(static_cast<int>(chosen));
-        PlayerData::SetIsLanguageSelected(true);
+        PlayerData::SetLanguage(scene, static_cast<int>(chosen));
+        PlayerData::SetIsLanguageSelected(scene, true);
         GameObject& settings = scene.CreateObject("settings");
         settings.SetActive(false);
         Panel(twelve, &settings);  // marks built shown
@@ -161,7 +160,7 @@ TEST_F(LanguagePanelTest, AToggleOutsideTheTwelveIsStoredMarkedAndShowsEnglish) 
     scene.RunFrame(0.0f);
     ScopedLogCapture log;
     Choose(kJapanese);
-    EXPECT_EQ(PlayerData::Language(), static_cast<int>(kJapanese));
+    EXPECT_EQ(PlayerData::Language(scene), static_cast<int>(kJapanese));
     EXPECT_TRUE(Marked(kJapanese));
     EXPECT_EQ(close.text, "Close");  // on a German device too: the choice stands, in English
     EXPECT_EQ(log.Sink().Count("The stored language 22 is not one of the translation table's",
@@ -208,7 +207,7 @@ TEST_F(LanguagePanelTest, AToggleUnderAnInactiveChildIsNotCollected) {
     EXPECT_TRUE(mark.ActiveSelf());  // as built: never hidden as one of the panel's
 
     button.GetComponent<UIButtonControl>()->Click();
-    EXPECT_FALSE(PlayerData::IsLanguageSelected());
+    EXPECT_FALSE(PlayerData::IsLanguageSelected(scene));
     EXPECT_TRUE(Marked(kGerman));
 
     hidden.SetActive(true);

@@ -94,8 +94,7 @@ protected:
         scene.SetService(std::make_shared<Locale>(SystemLanguage::English, "en_US"));
         scene.SetService(std::make_shared<Preferences>());
         scene.Service<Application>().SetEditor(true);
-        LocalizationManager::Bind(scene);
-        ASSERT_EQ(LocalizationManager::GetText("door"), "Old door");
+        ASSERT_EQ(LocalizationManager::Of(scene).GetText("door"), "Old door");
     }
 
     void TearDown() override {
@@ -141,8 +140,8 @@ protected:
     }
 
     void ExpectNothingChanged(const std::string& what) {
-        EXPECT_EQ(LocalizationManager::GetText("door"), "Old door") << what;
-        EXPECT_EQ(LocalizationManager::LocalizationItems().size(), 3u) << what;
+        EXPECT_EQ(LocalizationManager::Of(scene).GetText("door"), "Old door") << what;
+        EXPECT_EQ(LocalizationManager::Of(scene).LocalizationItems().size(), 3u) << what;
         EXPECT_EQ(Read(tableFile), kOldTable) << what;
         EXPECT_EQ(Read(resource), kOldTable) << what;
         EXPECT_FALSE(log.Sink().Contains(kDownloaded)) << what;
@@ -154,7 +153,7 @@ TEST_F(LoaderCSVTest, AGoodReplyIsInUseAtOnceAndReplacesTheWholeFile) {
     // Into the given file, and, with none given, over the bound table resource (here in the
     // test's own folder).
     for (const bool defaultTarget : {false, true}) {
-        LocalizationManager::Bind(scene);
+        scene.SetService(std::make_shared<LocalizationManager>(scene));
         log.Sink().Clear();
         LocalHttpServer server(LocalHttpServer::Response(200, Sheet({Row("door"), Row("bin")})));
         LoaderCSV::Settings settings = SettingsFor(server.Url(""));
@@ -165,7 +164,7 @@ TEST_F(LoaderCSVTest, AGoodReplyIsInUseAtOnceAndReplacesTheWholeFile) {
         const std::filesystem::path written = defaultTarget ? resource : tableFile;
 
         EXPECT_TRUE(log.Sink().Contains(kDownloaded)) << defaultTarget;
-        EXPECT_EQ(LocalizationManager::GetText("door"), "door-1");
+        EXPECT_EQ(LocalizationManager::Of(scene).GetText("door"), "door-1");
         std::string error;
         const auto table = LocalizationData::FromJson(Read(written), error);
         ASSERT_TRUE(table) << error;
@@ -174,7 +173,7 @@ TEST_F(LoaderCSVTest, AGoodReplyIsInUseAtOnceAndReplacesTheWholeFile) {
         EXPECT_EQ(table->LocalizationItems[1].Name, "bin");
         EXPECT_EQ(table->LocalizationItems[1].Czech, "bin-12");
         EXPECT_EQ(Read(written),
-                  LocalizationData{LocalizationManager::LocalizationItems()}.ToJson());
+                  LocalizationData{LocalizationManager::Of(scene).LocalizationItems()}.ToJson());
         EXPECT_FALSE(std::filesystem::exists(written.string() + ".tmp"));
 
         const auto requests = server.Requests();
@@ -184,8 +183,9 @@ TEST_F(LoaderCSVTest, AGoodReplyIsInUseAtOnceAndReplacesTheWholeFile) {
             << requests[0];
         EXPECT_NE(requests[0].find(std::string("\r\nX-Goog-Api-Key: ") + kKey), std::string::npos);
         // Then the texts come from the new table, also after it is read from the file again.
-        LocalizationManager::Bind(scene);
-        EXPECT_EQ(LocalizationManager::GetText("door"), defaultTarget ? "door-1" : "Old door");
+        scene.SetService(std::make_shared<LocalizationManager>(scene));
+        EXPECT_EQ(LocalizationManager::Of(scene).GetText("door"),
+                  defaultTarget ? "door-1" : "Old door");
         std::ofstream(resource) << kOldTable;
         std::ofstream(tableFile) << kOldTable;
     }
@@ -201,7 +201,7 @@ TEST_F(LoaderCSVTest, ShortRowsAreLoggedWithTheirKeyAndLeftOut) {
 
     ASSERT_TRUE(log.Sink().Contains(kDownloaded));
     std::vector<std::string> keys;
-    for (const TextItem& item : LocalizationManager::LocalizationItems()) {
+    for (const TextItem& item : LocalizationManager::Of(scene).LocalizationItems()) {
         keys.push_back(item.Name);
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"door", "bin", "crate", "box"}));
@@ -387,7 +387,7 @@ TEST_F(LoaderCSVTest, TheAccessComesFromSettingsTheEnvironmentOrTheLocalFile) {
             << c.what;
         EXPECT_TRUE(log.Sink().Contains(kDownloaded)) << c.what;
         std::ofstream(tableFile) << kOldTable;
-        LocalizationManager::Bind(scene);
+        scene.SetService(std::make_shared<LocalizationManager>(scene));
     }
 }
 

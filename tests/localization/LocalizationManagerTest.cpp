@@ -38,7 +38,6 @@ protected:
         scene.SetService(std::make_shared<TextResources>(root));
         scene.SetService(locale);
         scene.SetService(preferences);
-        LocalizationManager::Bind(scene);
     }
 
     void WriteTable(const std::string& text) {
@@ -77,7 +76,7 @@ TEST_F(LocalizationManagerTest, TheLanguageIsTheStoredChoiceOrElseTheSystemOne) 
             preferences->SetInt(PlayerData::kIsLanguageSelectedKey, *c.selected);
         if (c.stored)
             preferences->SetInt(PlayerData::kLanguageKey, static_cast<int>(*c.stored));
-        EXPECT_EQ(LocalizationManager::GetText("door"), c.expected) << c.expected;
+        EXPECT_EQ(LocalizationManager::Of(scene).GetText("door"), c.expected) << c.expected;
     }
     // The chosen Japanese is the one stored language the table has no column for.
     EXPECT_EQ(log.Sink().Count("is not one of the translation table's", LogLevel::Warning), 1);
@@ -97,13 +96,13 @@ TEST_F(LocalizationManagerTest, AStoredLanguageOutsideTheTwelveIsLoggedOnceAndSh
         {SystemLanguage::French, 40, "Door"}, {SystemLanguage::French, 999, "Door"},
     };
     for (const Case& c : cases) {
-        LocalizationManager::Bind(scene);
+        scene.SetService(std::make_shared<LocalizationManager>(scene));
         locale->SetSystemLanguage(c.system);
         preferences->SetInt(PlayerData::kIsLanguageSelectedKey, 1);
         preferences->SetInt(PlayerData::kLanguageKey, c.stored);
         ScopedLogCapture log;
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(LocalizationManager::GetText("door"), c.expected) << c.stored;
+            EXPECT_EQ(LocalizationManager::Of(scene).GetText("door"), c.expected) << c.stored;
         }
         EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 1) << c.stored;
         EXPECT_TRUE(log.Sink().Contains(std::to_string(c.stored))) << c.stored;
@@ -114,21 +113,22 @@ TEST_F(LocalizationManagerTest, AStoredLanguageOutsideTheTwelveIsLoggedOnceAndSh
     // A language of the table is used as chosen, without a word.
     preferences->SetInt(PlayerData::kLanguageKey, 30);
     ScopedLogCapture log;
-    EXPECT_EQ(LocalizationManager::GetText("door"), "Дверь");
+    EXPECT_EQ(LocalizationManager::Of(scene).GetText("door"), "Дверь");
     EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 0);
 }
 
 TEST_F(LocalizationManagerTest, EmptyCellsStayEmptyAndTheFirstOfTwoRowsWins) {
     locale->SetSystemLanguage(SystemLanguage::German);
-    EXPECT_EQ(LocalizationManager::GetText("bin"), "");
+    EXPECT_EQ(LocalizationManager::Of(scene).GetText("bin"), "");
     locale->SetSystemLanguage(SystemLanguage::English);
-    EXPECT_EQ(LocalizationManager::GetText("door"), "Door");
-    EXPECT_EQ(LocalizationManager::LocalizationItems().size(), 3u);
+    EXPECT_EQ(LocalizationManager::Of(scene).GetText("door"), "Door");
+    EXPECT_EQ(LocalizationManager::Of(scene).LocalizationItems().size(), 3u);
 }
 
 TEST_F(LocalizationManagerTest, AMissingKeyLogsAnErrorAndGivesNoText) {
     ScopedLogCapture log;
-    EXPECT_EQ(LocalizationManager::GetText("Door"), std::nullopt);  // keys are case-sensitive
+    EXPECT_EQ(LocalizationManager::Of(scene).GetText("Door"),
+              std::nullopt);  // keys are case-sensitive
     EXPECT_EQ(log.Sink().Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Sink().Contains("Localization Item with name Door not found!"));
 }
@@ -136,33 +136,33 @@ TEST_F(LocalizationManagerTest, AMissingKeyLogsAnErrorAndGivesNoText) {
 TEST_F(LocalizationManagerTest, ABrokenOrMissingTableLogsOnceAndEveryTextIsEmpty) {
     for (const char* text : {"{\"LocalizationItems\": [", "[]", "{\"LocalizationItems\": [3]}"}) {
         WriteTable(text);
-        LocalizationManager::Bind(scene);
+        scene.SetService(std::make_shared<LocalizationManager>(scene));
         ScopedLogCapture log;
-        EXPECT_EQ(LocalizationManager::GetText("door"), std::nullopt) << text;
-        EXPECT_EQ(LocalizationManager::GetText("bin"), std::nullopt) << text;
+        EXPECT_EQ(LocalizationManager::Of(scene).GetText("door"), std::nullopt) << text;
+        EXPECT_EQ(LocalizationManager::Of(scene).GetText("bin"), std::nullopt) << text;
         // One for the table, then one per key asked for.
         EXPECT_TRUE(log.Sink().Contains("cannot be read")) << text;
         EXPECT_EQ(log.Sink().Count(LogLevel::Error), 3) << text;
     }
     std::filesystem::remove(root / "Resources" / "LocalizationData.txt");
-    LocalizationManager::Bind(scene);
+    scene.SetService(std::make_shared<LocalizationManager>(scene));
     ScopedLogCapture log;
-    EXPECT_TRUE(LocalizationManager::LocalizationItems().empty());
+    EXPECT_TRUE(LocalizationManager::Of(scene).LocalizationItems().empty());
     EXPECT_EQ(log.Sink().Count(LogLevel::Error), 1);
 }
 
 TEST_F(LocalizationManagerTest, TheShippedTableHasEveryKeyTheCodeAsksForInEveryLanguage) {
     scene.SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
-    LocalizationManager::Bind(scene);
+    scene.SetService(std::make_shared<LocalizationManager>(scene));
     ScopedLogCapture log;
-    ASSERT_FALSE(LocalizationManager::LocalizationItems().empty());
+    ASSERT_FALSE(LocalizationManager::Of(scene).LocalizationItems().empty());
     const SystemLanguage languages[] = {
         SystemLanguage::English,    SystemLanguage::Russian,    SystemLanguage::French,
         SystemLanguage::German,     SystemLanguage::Spanish,    SystemLanguage::Arabic,
         SystemLanguage::Portuguese, SystemLanguage::Indonesian, SystemLanguage::Polish,
         SystemLanguage::Italian,    SystemLanguage::Vietnamese, SystemLanguage::Czech,
     };
-    for (const TextItem& item : LocalizationManager::LocalizationItems()) {
+    for (const TextItem& item : LocalizationManager::Of(scene).LocalizationItems()) {
         for (SystemLanguage language : languages) {
             EXPECT_FALSE(item.TextIn(language).empty())
                 << item.Name << " in language " << static_cast<int>(language);
@@ -170,7 +170,7 @@ TEST_F(LocalizationManagerTest, TheShippedTableHasEveryKeyTheCodeAsksForInEveryL
     }
     for (const char* key : {"too_much_money_change", "too_little_money_change", "not_enough_money",
                             "box_delivered"}) {
-        EXPECT_TRUE(LocalizationManager::GetText(key)) << key;
+        EXPECT_TRUE(LocalizationManager::Of(scene).GetText(key)) << key;
     }
     EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);
 }
@@ -179,10 +179,11 @@ TEST_F(LocalizationManagerTest, ANewTableIsUsedAndWrittenOverTheResource) {
     LocalizationData data;
     data.LocalizationItems.emplace_back("door", "Gate", "", "", "", "", "", "", "", "", "", "", "");
     locale->SetSystemLanguage(SystemLanguage::English);
-    LocalizationManager::UpdateLocalizationData(data);
-    EXPECT_EQ(LocalizationManager::GetText("door"), "Gate");
-    LocalizationManager::Bind(scene);  // drops the table: reads the file again
-    EXPECT_EQ(LocalizationManager::GetText("door"), "Gate");
+    LocalizationManager::Of(scene).UpdateLocalizationData(data);
+    EXPECT_EQ(LocalizationManager::Of(scene).GetText("door"), "Gate");
+    scene.SetService(
+        std::make_shared<LocalizationManager>(scene));  // drops the table: reads the file again
+    EXPECT_EQ(LocalizationManager::Of(scene).GetText("door"), "Gate");
 }
 
 }  // namespace

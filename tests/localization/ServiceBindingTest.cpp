@@ -6,7 +6,6 @@
 
 #include "localization/LocalizationManager.h"
 #include "localization/PlayerData.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Locale.h"
 #include "platform/services/Preferences.h"
@@ -16,7 +15,7 @@
 namespace aisle {
 namespace {
 
-// The services one run of the store gives the static holders, each with its own table.
+// The services one run of the store gives its scene, each run with its own table.
 struct StoreRun {
     std::shared_ptr<TextResources> resources;
     std::shared_ptr<Locale> locale;
@@ -38,7 +37,7 @@ struct StoreRun {
     }
 };
 
-TEST(ServiceBinding, TheStaticHoldersLetGoOfTheScenesServicesWhenItEnds) {
+TEST(ServiceBinding, NothingOfAnEndedRunIsKeptAndTheNextStartsClean) {
     testing::TemporaryFolder folder{"aisle-binding"};
     std::weak_ptr<TextResources> resources;
     std::weak_ptr<Locale> locale;
@@ -53,56 +52,46 @@ TEST(ServiceBinding, TheStaticHoldersLetGoOfTheScenesServicesWhenItEnds) {
         preferences = run.preferences;
         Scene scene;
         run.Install(scene);
-        LocalizationManager::Bind(scene);
-        EXPECT_EQ(LocalizationManager::GetText("door"), "Дверь");
+        EXPECT_EQ(LocalizationManager::Of(scene).GetText("door"), "Дверь");
     }
     EXPECT_TRUE(resources.expired());
     EXPECT_TRUE(locale.expired());
     EXPECT_TRUE(preferences.expired());
-    EXPECT_FALSE(LocalizationManager::IsBound());
-    EXPECT_FALSE(PlayerData::IsBound());
 
-    // The next run binds cleanly: its own table and language, and no choice left over.
+    // The next run: its own table and language, and no choice left over.
     StoreRun next(folder.Path() / "second", "Gate", SystemLanguage::English);
     Scene scene;
     next.Install(scene);
-    LocalizationManager::Bind(scene);
-    EXPECT_FALSE(PlayerData::IsLanguageSelected());
-    EXPECT_EQ(LocalizationManager::CurrentLanguage(), SystemLanguage::English);
-    EXPECT_EQ(LocalizationManager::GetText("door"), "Gate");
+    EXPECT_FALSE(PlayerData::IsLanguageSelected(scene));
+    EXPECT_EQ(LocalizationManager::Of(scene).CurrentLanguage(), SystemLanguage::English);
+    EXPECT_EQ(LocalizationManager::Of(scene).GetText("door"), "Gate");
 }
 
-TEST(ServiceBinding, AnEarlierSceneEndingLeavesTheLaterBindingAlone) {
+TEST(ServiceBinding, TwoScenesAliveAtOnceEachReadTheirOwnTableAndChoice) {
     testing::TemporaryFolder folder{"aisle-binding"};
     StoreRun first(folder.Path() / "first", "Door", SystemLanguage::English);
     StoreRun second(folder.Path() / "second", "Gate", SystemLanguage::English);
     auto earlier = std::make_unique<Scene>();
     first.Install(*earlier);
-    LocalizationManager::Bind(*earlier);
     Scene later;
     second.Install(later);
-    LocalizationManager::Bind(later);
+    EXPECT_EQ(LocalizationManager::Of(*earlier).GetText("door"), "Door");
+    EXPECT_EQ(LocalizationManager::Of(later).GetText("door"), "Gate");
 
+    // A choice made in one is that scene's alone.
+    PlayerData::SetLanguage(*earlier, static_cast<int>(SystemLanguage::Russian));
+    PlayerData::SetIsLanguageSelected(*earlier, true);
+    EXPECT_EQ(LocalizationManager::Of(*earlier).GetText("door"), "Дверь");
+    EXPECT_EQ(LocalizationManager::Of(later).GetText("door"), "Gate");
+    EXPECT_FALSE(PlayerData::IsLanguageSelected(later));
+    EXPECT_FALSE(second.preferences->HasKey(PlayerData::kLanguageKey));
+
+    // The earlier ending leaves the later one as it was.
     earlier.reset();
-    EXPECT_TRUE(LocalizationManager::IsBound());
-    EXPECT_TRUE(PlayerData::IsBound());
-    EXPECT_EQ(LocalizationManager::GetText("door"), "Gate");
-    PlayerData::SetLanguage(static_cast<int>(SystemLanguage::Russian));
+    EXPECT_EQ(LocalizationManager::Of(later).GetText("door"), "Gate");
+    PlayerData::SetLanguage(later, static_cast<int>(SystemLanguage::Russian));
     EXPECT_EQ(second.preferences->GetInt(PlayerData::kLanguageKey),
               static_cast<int>(SystemLanguage::Russian));
-}
-
-TEST(ServiceBinding, WithNoSceneBoundTheChoiceIsNotKeptAndOneWarningSaysSo) {
-    {
-        Scene ended;
-        LocalizationManager::Bind(ended);
-    }
-    ScopedLogCapture log;
-    PlayerData::SetLanguage(static_cast<int>(SystemLanguage::Russian));
-    PlayerData::SetIsLanguageSelected(true);
-    EXPECT_FALSE(PlayerData::IsLanguageSelected());
-    EXPECT_EQ(PlayerData::Language(), PlayerData::kDefaultLanguage);
-    EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 1);
 }
 
 }  // namespace

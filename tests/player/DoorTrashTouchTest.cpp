@@ -36,9 +36,9 @@ protected:
             scene.CreateObject("touch").AddComponent<TouchController>(Handle<Camera>(camera)));
         auto& debug = scene.CreateObject("debug").AddComponent<TextLabel>();
         UIText& debugText = debug.Owner().AddComponent<UIText>();
-        scene.CreateObject("UI 2").AddComponent<UIManager>(
-            UIManager::Settings{.gamePanel = Handle<GamePanel>(UIManager::Instance()->GamePanel()),
-                                .debugText = Handle<UIText>(debugText)});
+        scene.CreateObject("UI 2").AddComponent<UIManager>(UIManager::Settings{
+            .gamePanel = Handle<GamePanel>(UIManager::Instance(scene)->GamePanel()),
+            .debugText = Handle<UIText>(debugText)});
         return debug;
     }
 };

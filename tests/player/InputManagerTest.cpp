@@ -68,7 +68,7 @@ protected:
     std::set<std::string> Set() const {
         std::set<std::string> set;
         for (const auto& pulse : kPulses) {
-            if ((InputManager::Instance()->*pulse.read)())
+            if ((InputManager::Instance(*scene)->*pulse.read)())
                 set.insert(pulse.name);
         }
         return set;
@@ -149,7 +149,7 @@ TEST_F(InputManagerTest, ASceneWithoutGameReadsTheKeyboardWithOneWarning) {
 class PulseReader : public Component {
 public:
     int seen = 0;
-    void OnUpdate() override { seen += InputManager::Instance()->IsInteract() ? 1 : 0; }
+    void OnUpdate() override { seen += InputManager::Instance(GetScene())->IsInteract() ? 1 : 0; }
 };
 
 class EarlyPulseReader : public PulseReader {
@@ -179,11 +179,11 @@ TEST_F(InputManagerTest, EscapeFlipsTheCursorLockInEitherInputSource) {
         EXPECT_FALSE(input->IsCursorLocked());  // an unlocked start leaves the cursor alone
         Frame([&] { input->PressKey(Key::Escape); });
         EXPECT_TRUE(input->IsCursorLocked());
-        EXPECT_TRUE(Game::Instance()->IsCursorLocked());
+        EXPECT_TRUE(Game::Instance(*scene)->IsCursorLocked());
         input->ReleaseKey(Key::Escape);
         Frame([&] { input->PressKey(Key::Escape); });
         EXPECT_FALSE(input->IsCursorLocked());
-        EXPECT_FALSE(Game::Instance()->IsCursorLocked());
+        EXPECT_FALSE(Game::Instance(*scene)->IsCursorLocked());
         input->ReleaseKey(Key::Escape);
     }
 }
@@ -193,8 +193,8 @@ TEST_F(InputManagerTest, ALockedStartLocksTheCursor) {
     EXPECT_FALSE(input->IsCursorLocked());
     Frame();
     EXPECT_TRUE(input->IsCursorLocked());
-    EXPECT_TRUE(Game::Instance()->IsDebug());
-    EXPECT_FALSE(Game::Instance()->IsMoileControl());
+    EXPECT_TRUE(Game::Instance(*scene)->IsDebug());
+    EXPECT_FALSE(Game::Instance(*scene)->IsMoileControl());
 }
 
 }  // namespace

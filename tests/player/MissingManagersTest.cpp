@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "player/Game.h"
+#include "player/InputSource.h"
 #include "player/PlayerFixture.h"
 #include "player/Trash.h"
 
@@ -9,8 +11,8 @@ namespace {
 
 using testing::PlayerFixture;
 
-// The scene-wide managers are reached by their static handles; a scene without one, or a handle
-// still holding another scene's, must neither crash nor reach into the other scene.
+// The scene-wide managers are registered with their own scene; a scene without one must neither
+// crash nor reach into another scene's.
 class MissingManagersTest : public PlayerFixture {};
 
 TEST_F(MissingManagersTest, ABinOnASceneWithoutAPlayerWarnsOnceAndLeavesAnotherScenesHandsAlone) {
@@ -18,7 +20,7 @@ TEST_F(MissingManagersTest, ABinOnASceneWithoutAPlayerWarnsOnceAndLeavesAnotherS
     crate.Interact();
     ASSERT_EQ(holder->PickableObject(), &crate);
 
-    // A second scene, a bin and no player: the static handle still holds this fixture's player.
+    // A second scene, a bin and no player, while this fixture's player lives on.
     Scene other;
     Trash& bin = other.CreateObject("bin").AddComponent<Trash>();
     int used = 0;
@@ -43,6 +45,26 @@ TEST(MissingManagers, APlayerWithoutAnInputManagerWarnsOnceAndStandsStill) {
     }
     EXPECT_EQ(log.Sink().Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.Sink().Contains("The scene has no InputManager"));
+}
+
+// Whichever was made last, each scene reads its own switches and finds its own player.
+TEST(MissingManagers, TwoScenesAliveAtOnceEachFindTheirOwn) {
+    for (const bool touchFirst : {true, false}) {
+        Scene first;
+        Scene second;
+        Game& firstGame = first.CreateObject("Game").AddComponent<Game>(
+            Game::Settings{.isMobileControl = touchFirst});
+        Game& secondGame = second.CreateObject("Game").AddComponent<Game>(
+            Game::Settings{.isMobileControl = !touchFirst});
+        Player& firstPlayer = first.CreateObject("Player").AddComponent<Player>();
+        Player& secondPlayer = second.CreateObject("Player").AddComponent<Player>();
+        EXPECT_EQ(IsTouchInputSource(first), touchFirst);
+        EXPECT_EQ(IsTouchInputSource(second), !touchFirst);
+        EXPECT_EQ(Game::Instance(first), &firstGame);
+        EXPECT_EQ(Game::Instance(second), &secondGame);
+        EXPECT_EQ(Player::Instance(first), &firstPlayer);
+        EXPECT_EQ(Player::Instance(second), &secondPlayer);
+    }
 }
 
 }  // namespace

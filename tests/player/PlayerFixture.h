@@ -21,6 +21,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Locale.h"
+#include "platform/services/SaveStore.h"
 #include "platform/services/TextResources.h"
 #include "platform/ui/TextLabel.h"
 #include "player/Game.h"
@@ -61,10 +62,12 @@ protected:
     void SetUp() override {
         // The crates are the tests' own kind, which the shipped table does not name.
         ExpectUnnamed(log, crateKind.UniqueName());
+        // The HUD is the player's alone: there is no store to follow.
+        ExpectLeftOut(log, "Supermarket");
         // The shipped translation table, in English, names what the player points at.
         scene.SetService(std::make_shared<Locale>(SystemLanguage::English, "en_US"));
         scene.SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
-        LocalizationManager::Bind(scene);
+        scene.SetService(std::make_shared<SaveStore>());  // in memory
         Scene::BuildScope scope(scene);
         scene.CreateObject("Game").AddComponent<Game>();
         scene.CreateObject("Input").AddComponent<InputManager>();

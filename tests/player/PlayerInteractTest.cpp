@@ -27,7 +27,6 @@ protected:
         PlayerFixture::SetUp();
         scene.SetService(std::make_shared<Locale>(SystemLanguage::English, "en_US"));
         scene.SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
-        LocalizationManager::Bind(scene);
         door = &Place<Door>("door", kDoorAt, InteractableObject::Settings{.objectData = &doorKind});
         product = &Place<InteractableObject>(
             "product", kProductAt,
@@ -86,7 +85,10 @@ TEST_F(PlayerInteractTest, AnObjectWithoutDataShowsAnEmptyNameWithOneLogLine) {
     Look(bare.Owner().Position());
     EXPECT_EQ(pointer->PointedObject(), &bare);
     EXPECT_EQ(nameLabel->text, "");
-    EXPECT_EQ(log.Sink().Lines().size(), 1u);
+    EXPECT_EQ(log.Sink().Count("\"bare\" has no object data", LogLevel::Error), 1);
+    // Besides, once, the HUD's first frame in a scene without a store.
+    EXPECT_EQ(log.Sink().Count("The scene has no Supermarket", LogLevel::Warning), 1);
+    EXPECT_EQ(log.Sink().Lines().size(), 2u);
 }
 
 TEST_F(PlayerInteractTest, InteractingTellsWhichObjectWasUsed) {

@@ -283,7 +283,7 @@ TEST_F(AdsManagerTest, OnlyTheRegisteredManagerStartsTheNetwork) {
     UntilLoaded();
     EXPECT_FALSE(first->ReadyToShowInterstitial());
     EXPECT_FALSE(first->IsLoaded());
-    EXPECT_EQ(AdsManager::Instance(), ads);
+    EXPECT_EQ(AdsManager::Instance(ads->GetScene()), ads);
 }
 
 }  // namespace

@@ -120,7 +120,6 @@ protected:
         scene->SetService(templates);
         scene->SetService(save);
         scene->SetService(std::make_shared<TextResources>(AISLE_ASSETS_DIR));
-        LocalizationManager::Bind(*scene);
         StoreScene::Build(*scene);
         cashier = std::make_unique<testing::StandInCashier>(
             *scene, *input,
@@ -150,7 +149,7 @@ protected:
 
     // Test customers through the spawner, half a second apart, now and then.
     void Bursts() {
-        CustomerSpawner* spawner = Supermarket::Instance()->CustomerSpawner();
+        CustomerSpawner* spawner = Supermarket::Instance(*scene)->CustomerSpawner();
         if (Now() >= nextBurst) {
             burstLeft = kBurstCustomers;
             nextInBurst = Now();
@@ -176,7 +175,7 @@ protected:
     // a product of the catalogue in turn; one box at a time, carried and stocked as the player
     // does, and binned when the place is full.
     void Restock() {
-        Supermarket* store = Supermarket::Instance();
+        Supermarket* store = Supermarket::Instance(*scene);
         const auto& catalogue = store->ProductDatabase()->ProductSOs();
         int turn = 0;
         std::vector<ShelfPlace*> places;
@@ -199,7 +198,7 @@ protected:
                 ASSERT_NE(made, nullptr);
                 Frame();  // the box starts and counts its products
                 Box* box = made->GetComponent<Box>();
-                PlayerObjectHolder* hands = Player::Instance()->PlayerObjectHolder();
+                PlayerObjectHolder* hands = Player::Instance(*scene)->PlayerObjectHolder();
                 hands->TakeObject(*box);
                 while (box->ProductsAmount() > 0 && group->ProductHolderIndex() < slots - 1) {
                     place->PlaceProduct();
@@ -216,7 +215,7 @@ TEST_F(SoakRun, TwoHoursOfTradeKeepTheQueueMovingAndTheMoneyToTheCent) {
     Restock();
     const std::size_t objectsAtStart = ObjectsInScene();
 
-    const long moneyAtStart = static_cast<long>(Supermarket::Instance()->Money());
+    const long moneyAtStart = static_cast<long>(Supermarket::Instance(*scene)->Money());
     const double begun = Now();
     double nextRestock = begun + kRestockEverySeconds;
     nextBurst = begun + kFirstBurstSeconds;
@@ -231,7 +230,7 @@ TEST_F(SoakRun, TwoHoursOfTradeKeepTheQueueMovingAndTheMoneyToTheCent) {
         ASSERT_FALSE(HasFatalFailure());
     }
     // Closing time: no one new comes, everyone inside is served and walks out.
-    Supermarket::Instance()->CustomerSpawner()->Deactivate();
+    Supermarket::Instance(*scene)->CustomerSpawner()->Deactivate();
     for (int frame = 0; frame < 60 * 60 * 5 && !scene->FindAllActive<Customer>().empty(); ++frame) {
         TradeFrame();
         ASSERT_FALSE(HasFatalFailure());
@@ -241,7 +240,7 @@ TEST_F(SoakRun, TwoHoursOfTradeKeepTheQueueMovingAndTheMoneyToTheCent) {
     }
     Restock();
 
-    const long money = static_cast<long>(Supermarket::Instance()->Money());
+    const long money = static_cast<long>(Supermarket::Instance(*scene)->Money());
     const long expected = moneyAtStart + cashier->ExpectedCents();
     std::printf(
         "Soak: %.0f min of trade, %d sales, %d bursts of %d, %d breaks of the cashier\n"

@@ -123,6 +123,7 @@ TEST_P(TempTutorialTest, ShowsTheBoxOnlyWithoutARecordedStartAndRecordsIt) {
     const FirstStartCase& c = GetParam();
     ScopedLogCapture log;
     Scene scene;
+    scene.SetService(std::make_shared<SaveStore>());  // in memory
     SaveStore& save = scene.Service<SaveStore>();
     save.SaveFloat("money", 50.0f);  // the box follows its own key, not the balance
     if (c.keyStored) {

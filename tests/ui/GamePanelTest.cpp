@@ -54,6 +54,7 @@ TEST(GamePanelWithoutAStore, LeavesTheAimAlone) {
     scene.Destroy(*aim->Parent());
     scene.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Sink().Count("The scene has no Supermarket", LogLevel::Warning), 1);
 }
 
 }  // namespace

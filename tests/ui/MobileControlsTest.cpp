@@ -143,6 +143,9 @@ TEST_F(MobileControlsTest, EachEventShowsTheButtonsThatCanAct) {
 
 // The controls may go after the player or the store, or before them: nothing dangles.
 TEST_F(MobileControlsTest, TheControlsGoSafelyAfterThePlayerOrTheStore) {
+    // Each scene says once that the one it lost is missing.
+    testing::ExpectLeftOut(log, "Player");
+    testing::ExpectLeftOut(log, "Supermarket");
     for (const char* first : {"Player", "Store", "Cash Machine"}) {
         Start();
         Building(freeSpot);

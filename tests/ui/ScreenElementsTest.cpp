@@ -74,7 +74,7 @@ TEST_F(ScreenElementsTest, ShowingAShownElementOrHidingAHiddenOneChangesNothing)
 TEST_F(ScreenElementsTest, TheManagerCreatedLastIsTheOne) {
     scene.CreateObject("first").AddComponent<UIManager>();
     UIManager& second = scene.CreateObject("second").AddComponent<UIManager>();
-    EXPECT_EQ(UIManager::Instance(), &second);
+    EXPECT_EQ(UIManager::Instance(scene), &second);
 }
 
 }  // namespace

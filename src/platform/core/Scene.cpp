@@ -418,6 +418,7 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::Teardown() {
+    instances.SceneEnding();
     for (const auto& root : roots) {
         Destroy(*root);
     }

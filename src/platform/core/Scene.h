@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
+#include "platform/core/SceneInstances.h"
 #include "platform/core/SceneSystem.h"
 
 namespace aisle {
@@ -90,10 +91,14 @@ public:
     const Clock& GetClock() const { return clock; }
     Random& GetRandom() { return random; }
     RoutineScheduler& Routines() { return routines; }
+    // The one component of each kind this scene's code reaches from anywhere (SceneInstances.h).
+    SceneInstances& Instances() { return instances; }
     // The scene's engine services (input, assets, templates, physics, audio, analytics, ...), one
     // of each type and the one way to reach them. The first use of one that was not set makes its
     // headless default: `T::MakeDefault(scene)` where T has one, else a default-constructed T. A
-    // service that is also a SceneSystem joins the frame when it is set or made.
+    // service whose absence would lose the player's data (the save store) is not made quietly:
+    // its MakeDefault logs the error and gives a stand-in that says it keeps nothing. A service
+    // that is also a SceneSystem joins the frame when it is set or made.
     template <typename T>
     T& Service();
     // The same, shared, for holders that outlive a frame (static game services).
@@ -108,9 +113,9 @@ public:
     // that would otherwise repeat every frame.
     void WarnOnce(std::string_view key, std::string_view message);
 
-    // Raised once as the scene ends, after its objects are gone and before its services go: the
-    // static holders of the run's services (LocalizationManager, PlayerData) let go of them here.
-    // A holder keeps the Subscription, so binding to another scene first cancels it.
+    // Raised once as the scene ends, after its objects are gone and before its services go: what
+    // outlives the scene and holds its services lets go of them here. A holder keeps the
+    // Subscription, so binding to another scene first cancels it.
     CallbackList<>& Ending() { return ending; }
 
 private:
@@ -154,6 +159,7 @@ private:
     Clock clock;
     Random random;
     RoutineScheduler routines;
+    SceneInstances instances;
 
     std::vector<std::shared_ptr<GameObject>> roots;
     std::uint64_t nextCreationOrder = 1;

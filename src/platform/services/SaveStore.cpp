@@ -66,7 +66,8 @@ std::string FileUri(std::string_view path, std::string_view query) {
 
 std::shared_ptr<SaveStore> SaveStore::MakeDefault(Scene& scene) {
     (void)scene;
-    return std::make_shared<SaveStore>();
+    Log::Error("The scene has no SaveStore registered: nothing will be saved this run");
+    return std::shared_ptr<SaveStore>(new SaveStore(NothingSaved{}));
 }
 
 SaveStore::SaveStore() {

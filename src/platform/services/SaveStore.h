@@ -74,9 +74,13 @@ public:
     static constexpr int kOpenWaitMs = 2000;
     static constexpr int kWriteWaitMs = 100;
 
-    // In memory only: tests and `Scene scene;` need no files.
+    // Asked of a scene the app registered none with: the player's progress would be lost without
+    // a word, so it is an error, logged once, naming the store; what the caller gets writes
+    // nothing and says so (NotThisRun), as for a folder the game cannot write, while reads see
+    // this run's writes and the game plays on.
     static std::shared_ptr<SaveStore> MakeDefault(Scene& scene);
 
+    // In memory only, for tests; a scene gets one only when it is registered explicitly.
     SaveStore();
     // "<folder>/save.db"; the folder is made when missing. The store holds the folder's lock for
     // its life; a folder another game holds is not opened (FolderInUse).
@@ -168,6 +172,9 @@ public:
     void LateFrame() override;
 
 private:
+    struct NothingSaved {};
+    explicit SaveStore(NothingSaved) {}
+
     // One value as the file keeps it: its type name, SQLite's storage class and the value.
     struct Row {
         std::string type;

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/AssetRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/input/Input.h"
@@ -68,6 +69,8 @@ void ExpectEachMadeAlone(Services<T...> all) {
 }
 
 TEST(ServiceDefaults, MakingOneServiceMakesNoOther) {
+    ScopedLogCapture log;
+    log.Sink().Expect("The scene has no SaveStore registered", LogLevel::Error);
     ExpectEachMadeAlone(EngineServices{});
 }
 

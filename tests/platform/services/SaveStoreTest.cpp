@@ -341,14 +341,38 @@ TEST_F(SaveStoreTest, SetAsideMovesTheRowAsItIsAndReplacesAnOlderOne) {
     EXPECT_EQ(log.Sink().Count("set aside as \"money.damaged\"", LogLevel::Warning), 1);
 }
 
-TEST(SaveStoreService, TheSceneDefaultIsInMemory) {
+// A forgotten registration of the save store would lose the player's progress without a word:
+// it is an error, said once, and what the game gets keeps nothing and says so, while the run
+// plays on from what it wrote.
+TEST(SaveStoreService, OneNeverRegisteredIsAnErrorAndSavesNothing) {
+    ScopedLogCapture log;
     Scene scene;
-    SaveStore& store = scene.Service<SaveStore>();
-    EXPECT_EQ(store.File(), std::nullopt);
-    EXPECT_TRUE(store.IsOpen());
-    EXPECT_TRUE(store.SaveFloat("money", 50.0f));
-    EXPECT_EQ(scene.Service<SaveStore>().LoadFloat("money"), 50.0f);
-    EXPECT_FALSE(Scene().Service<SaveStore>().HasKey("money"));
+    SaveStore& save = scene.Service<SaveStore>();
+    EXPECT_EQ(&scene.Service<SaveStore>(), &save);
+    EXPECT_EQ(log.Sink().Count("The scene has no SaveStore registered: nothing will be saved",
+                               LogLevel::Error),
+              1);
+    EXPECT_EQ(log.Sink().Count(LogLevel::Error), 1);
+    EXPECT_EQ(save.WritingState(), SaveStore::Writing::NotThisRun);
+    EXPECT_FALSE(save.IsOpen());
+    EXPECT_EQ(save.File(), std::nullopt);
+    {
+        SaveStore::Transaction action(save);
+        EXPECT_TRUE(save.SaveInt("shelf", 3));
+    }
+    EXPECT_EQ(save.LoadInt("shelf"), 3);  // the run goes on from what it showed
+    EXPECT_FALSE(Scene().Service<SaveStore>().HasKey("shelf"));
+    EXPECT_EQ(log.Sink().Count("The scene has no SaveStore registered", LogLevel::Error), 2);
+    EXPECT_EQ(save.WritingState(), SaveStore::Writing::NotThisRun);
+
+    // Registered, the store is the one the app gave, without a word.
+    ScopedLogCapture quiet;
+    Scene registered;
+    auto given = std::make_shared<SaveStore>();
+    registered.SetService(given);
+    EXPECT_EQ(&registered.Service<SaveStore>(), given.get());
+    EXPECT_EQ(registered.Service<SaveStore>().WritingState(), SaveStore::Writing::Saves);
+    EXPECT_EQ(quiet.Sink().Count(LogLevel::Error), 0);
 }
 
 }  // namespace
