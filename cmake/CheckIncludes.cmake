@@ -47,5 +47,6 @@ endforeach()
 if(problems)
   message(FATAL_ERROR "Includes that cross the layers the wrong way:\n${problems}"
                       "Declare the dependency (a folder in DEPENDS, a library in HEADERS_OF) in "
-                      "the folder's CMakeLists.txt, or move the code to the folder that owns it.")
+                      "the CMakeLists.txt that declares the folder (src/platform/ for the engine, "
+                      "src/ for the game), or move the code to the folder that owns it.")
 endif()

@@ -127,10 +127,15 @@ GameObject& PlayerRig::Build(Scene& scene, const Vector3& position, float yawDeg
 void PlayerRig::ShowPointedName(PlayerInteract& pointer) {
     const Handle<PlayerInteract> self(pointer);
     pointer.OnHighlightChanged.Attach([self](InteractableObject* object) {
+        if (!self) {
+            return;
+        }
+        Scene& scene = self->GetScene();
         const aisle::ObjectData* data = object != nullptr ? object->ObjectData() : nullptr;
         const std::optional<std::string> name =
-            data != nullptr ? LocalizationManager::GetText(data->UniqueName()) : std::nullopt;
-        UIManager* ui = self ? UIManager::Instance(self->GetScene()) : nullptr;
+            data != nullptr ? LocalizationManager::Of(scene).GetText(data->UniqueName())
+                            : std::nullopt;
+        UIManager* ui = UIManager::Instance(scene);
         GamePanel* hud = ui != nullptr ? ui->GamePanel() : nullptr;
         if (UIText* label = hud != nullptr ? hud->InteractableName.Get() : nullptr) {
             label->UpdateText(name);

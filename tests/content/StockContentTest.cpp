@@ -202,7 +202,7 @@ TEST_F(StockContentTest, APlaceStockedFromTheFlourBoxStaysStockedInTheNextRun) {
     std::vector<Handle<Product>> stocked;
     std::vector<InteractableObject*> used;
     const CallbackList<InteractableObject*>::Subscription hearing =
-        Player::Instance()->PlayerInteract()->OnInteract.Subscribe(
+        Player::Instance(*scene)->PlayerInteract()->OnInteract.Subscribe(
             [&](InteractableObject* object) { used.push_back(object); });
     for (int i = 0; i < amount; ++i) {
         Press(Key::E);

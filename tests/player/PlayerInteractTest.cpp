@@ -86,9 +86,7 @@ TEST_F(PlayerInteractTest, AnObjectWithoutDataShowsAnEmptyNameWithOneLogLine) {
     EXPECT_EQ(pointer->PointedObject(), &bare);
     EXPECT_EQ(nameLabel->text, "");
     EXPECT_EQ(log.Sink().Count("\"bare\" has no object data", LogLevel::Error), 1);
-    // Besides, once, the HUD's first frame in a scene without a store.
-    EXPECT_EQ(log.Sink().Count("The scene has no Supermarket", LogLevel::Warning), 1);
-    EXPECT_EQ(log.Sink().Lines().size(), 2u);
+    EXPECT_EQ(log.Sink().Lines().size(), 1u);
 }
 
 TEST_F(PlayerInteractTest, InteractingTellsWhichObjectWasUsed) {

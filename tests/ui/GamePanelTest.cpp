@@ -37,7 +37,8 @@ TEST_F(GamePanelTest, AGonePanelNoLongerListensToTheRegister) {
     EXPECT_FALSE(machine->IsPlayerWorking());
 }
 
-// Without a store the panel listens to nothing and leaves the aim as content set it.
+// Without a register to hand it the serving events the panel hears nothing, asks for no store
+// and leaves the aim as content set it.
 TEST(GamePanelWithoutAStore, LeavesTheAimAlone) {
     Scene scene;
     GameObject* aim = nullptr;
@@ -54,7 +55,7 @@ TEST(GamePanelWithoutAStore, LeavesTheAimAlone) {
     scene.Destroy(*aim->Parent());
     scene.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(log.Sink().Count(LogLevel::Error), 0);
-    EXPECT_EQ(log.Sink().Count("The scene has no Supermarket", LogLevel::Warning), 1);
+    EXPECT_EQ(log.Sink().Lines().size(), 0u);
 }
 
 }  // namespace
