@@ -34,6 +34,23 @@ function(aisle_check_includes target folder allowed refused)
   add_dependencies(${target} layering_${check})
 endfunction()
 
+# The folders a layer may include: those it depends on and what each of those may include. A
+# layer can depend only on layers declared before it, so no two can include each other.
+function(aisle_layer_allowed folder dependencies out)
+  set(allowed "")
+  foreach(dependency IN LISTS dependencies)
+    get_property(declared GLOBAL PROPERTY AISLE_CHECK_${dependency}_ALLOWED SET)
+    if(NOT declared)
+      message(FATAL_ERROR "${folder}/ depends on ${dependency}/, which is not declared before it: "
+                          "declare the lower folder first")
+    endif()
+    get_property(inherited GLOBAL PROPERTY AISLE_CHECK_${dependency}_ALLOWED)
+    list(APPEND allowed ${dependency} ${inherited})
+  endforeach()
+  list(REMOVE_DUPLICATES allowed)
+  set(${out} "${allowed}" PARENT_SCOPE)
+endfunction()
+
 # aisle_engine_layer(<folder> [DEPENDS <folders>...] [HEADERS_OF <libraries>...]
 #                    [PUBLIC <targets>...] [PRIVATE <targets>...])
 # An engine folder: a library of its own that may include itself and what it depends on (and what
@@ -46,15 +63,11 @@ function(aisle_engine_layer folder)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${AISLE_SOURCE_ROOT})
   target_compile_definitions(${target} PRIVATE AISLE_ASSETS_DIR="${AISLE_ASSETS_DIR}")
-  set(allowed "")
   foreach(dependency IN LISTS ARG_DEPENDS)
     aisle_layer_name(${dependency} dependency_target)
     target_link_libraries(${target} PUBLIC ${dependency_target})
-    get_property(inherited GLOBAL PROPERTY ${dependency_target}_ALLOWED)
-    list(APPEND allowed ${dependency} ${inherited})
   endforeach()
-  list(REMOVE_DUPLICATES allowed)
-  set_property(GLOBAL PROPERTY ${target}_ALLOWED "${allowed}")
+  aisle_layer_allowed(${folder} "${ARG_DEPENDS}" allowed)
   set_property(GLOBAL APPEND PROPERTY AISLE_ENGINE_FOLDERS ${folder})
   set_property(GLOBAL APPEND PROPERTY AISLE_ENGINE_TARGETS ${target})
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
@@ -63,24 +76,16 @@ function(aisle_engine_layer folder)
 endfunction()
 
 # aisle_game_layer(<folder> [DEPENDS <game folders>...])
-# A game folder: part of the one game library, checked like an engine folder. It may include the
-# whole engine, itself and the game folders it depends on (and what those depend on), never a
-# library under the engine. A folder can depend only on folders declared before it, so the game's
-# folders cannot include each other round in a circle.
-function(aisle_game_layer target folder)
+# A game folder: its sources join the one game library, aisle_game, and its includes are checked
+# like an engine folder's. It may include the whole engine, itself and the game folders it depends
+# on (and what those depend on), never a library under the engine. The folders declared so far are
+# kept in AISLE_GAME_FOLDERS, for content and the app, which may include them all.
+function(aisle_game_layer folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${AISLE_SOURCE_ROOT}/${folder}/*.cpp")
+  target_sources(aisle_game PRIVATE ${sources})
   get_property(engine_folders GLOBAL PROPERTY AISLE_ENGINE_FOLDERS)
-  set(allowed "")
-  foreach(dependency IN LISTS ARG_DEPENDS)
-    get_property(declared GLOBAL PROPERTY AISLE_GAME_${dependency}_ALLOWED SET)
-    if(NOT declared)
-      message(FATAL_ERROR "The game folder ${folder}/ depends on ${dependency}/, which is not "
-                          "declared before it: declare the lower folder first")
-    endif()
-    get_property(inherited GLOBAL PROPERTY AISLE_GAME_${dependency}_ALLOWED)
-    list(APPEND allowed ${dependency} ${inherited})
-  endforeach()
-  list(REMOVE_DUPLICATES allowed)
-  set_property(GLOBAL PROPERTY AISLE_GAME_${folder}_ALLOWED "${allowed}")
-  aisle_check_includes(${target} ${folder} "${engine_folders};${allowed}" "${AISLE_ENGINE_HEADERS}")
+  aisle_layer_allowed(${folder} "${ARG_DEPENDS}" allowed)
+  set_property(GLOBAL APPEND PROPERTY AISLE_GAME_FOLDERS ${folder})
+  aisle_check_includes(aisle_game ${folder} "${engine_folders};${allowed}" "${AISLE_ENGINE_HEADERS}")
 endfunction()

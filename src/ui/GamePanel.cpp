@@ -3,16 +3,8 @@
 namespace aisle {
 
 void GamePanel::FollowCheckout(CallbackList<>& started, CallbackList<>& stopped) {
-    const Handle<GamePanel> self(*this);
-    auto to = [self](void (GamePanel::*handler)()) {
-        return [self, handler] {
-            if (GamePanel* live = self.Get()) {
-                (live->*handler)();
-            }
-        };
-    };
-    checkOutStarted = started.Subscribe(to(&GamePanel::StartCheckOut));
-    checkOutStopped = stopped.Subscribe(to(&GamePanel::StopCheckOut));
+    checkOutStarted = started.Subscribe(*this, &GamePanel::StartCheckOut);
+    checkOutStopped = stopped.Subscribe(*this, &GamePanel::StopCheckOut);
 }
 
 void GamePanel::OnDestroyed() {

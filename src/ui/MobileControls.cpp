@@ -22,17 +22,6 @@ void SetShown(const Handle<UIElement>& element, bool shown) {
     }
 }
 
-// Each handler goes through a handle: a raise that began before the controls went calls nothing.
-auto Through(const Handle<MobileControls>& self) {
-    return [self](void (MobileControls::*handler)()) {
-        return [self, handler] {
-            if (MobileControls* live = self.Get()) {
-                (live->*handler)();
-            }
-        };
-    };
-}
-
 }  // namespace
 
 MobileControls::MobileControls(const Settings& settings)
@@ -59,7 +48,6 @@ void MobileControls::OnStarted() {
 void MobileControls::Attach() {
     Scene& scene = GetScene();
     const Handle<MobileControls> self(*this);
-    auto to = Through(self);
     Player* player = Player::Instance(scene);
     if (PlayerInteract* pointer = player != nullptr ? player->PlayerInteract() : nullptr) {
         aimedAtUsable = pointer->OnAimAtUsable.Subscribe([self](bool usable) {
@@ -69,28 +57,22 @@ void MobileControls::Attach() {
         });
     }
     if (PlayerObjectHolder* hands = player != nullptr ? player->PlayerObjectHolder() : nullptr) {
-        tookObject = hands->OnTakeObject.Subscribe([self](PickableObject* object) {
-            if (MobileControls* live = self.Get()) {
-                live->TakeObject(object);
-            }
-        });
-        threwObject = hands->OnThrowObject.Subscribe(to(&MobileControls::ThrowObject));
-        releasedObject = hands->OnReleaseObject.Subscribe(to(&MobileControls::ReleaseObject));
-        destroyedObject = hands->OnDestoryObject.Subscribe(to(&MobileControls::DestroyObject));
+        tookObject = hands->OnTakeObject.Subscribe(*this, &MobileControls::TakeObject);
+        threwObject = hands->OnThrowObject.Subscribe(*this, &MobileControls::ThrowObject);
+        releasedObject = hands->OnReleaseObject.Subscribe(*this, &MobileControls::ReleaseObject);
+        destroyedObject = hands->OnDestoryObject.Subscribe(*this, &MobileControls::DestroyObject);
     }
 }
 
 void MobileControls::FollowCheckout(CallbackList<>& started, CallbackList<>& stopped) {
-    auto to = Through(Handle<MobileControls>(*this));
-    checkOutStarted = started.Subscribe(to(&MobileControls::StartCheckOut));
-    checkOutStopped = stopped.Subscribe(to(&MobileControls::StopCheckOut));
+    checkOutStarted = started.Subscribe(*this, &MobileControls::StartCheckOut);
+    checkOutStopped = stopped.Subscribe(*this, &MobileControls::StopCheckOut);
 }
 
 void MobileControls::FollowBuilding(CallbackList<>& turnedOn, CallbackList<>& turnedOff,
                                     BuildingQueries queries) {
-    auto to = Through(Handle<MobileControls>(*this));
-    modeOn = turnedOn.Subscribe(to(&MobileControls::ConstuctionModeOn));
-    modeOff = turnedOff.Subscribe(to(&MobileControls::ConstructionModeOff));
+    modeOn = turnedOn.Subscribe(*this, &MobileControls::ConstuctionModeOn);
+    modeOff = turnedOff.Subscribe(*this, &MobileControls::ConstructionModeOff);
     building = std::move(queries);
 }
 

@@ -103,6 +103,12 @@ public:
         return Subscription(*this, Attach(std::move(handler)));
     }
 
+    // A component's member handler, detached when the Subscription goes.
+    template <typename T>
+    Subscription Subscribe(T& object, void (T::*member)(Args...)) {
+        return Subscription(*this, Attach(object, member));
+    }
+
 private:
     using Key = std::array<unsigned char, 16>;
 

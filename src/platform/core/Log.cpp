@@ -161,14 +161,7 @@ const std::vector<LogLine>& MemoryLogSink::Lines() const {
 }
 
 int MemoryLogSink::Count(LogLevel level) const {
-    int count = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].level == level) {
-            State().checked.insert(numbers[i]);
-            ++count;
-        }
-    }
-    return count;
+    return Count("", level);
 }
 
 int MemoryLogSink::Count(std::string_view fragment, std::optional<LogLevel> level) const {
@@ -188,14 +181,7 @@ bool MemoryLogSink::Contains(std::string_view fragment) const {
 }
 
 void MemoryLogSink::Clear() {
-    LogState& state = State();
-    const bool alone = std::none_of(state.sinks.begin(), state.sinks.end(), [this](const auto& s) {
-        return s.get() != this && s->HoldsBack();
-    });
-    if (alone) {
-        ShowUnchecked();
-        state.checked.clear();
-    }
+    ShowUncheckedUnlessHeld();
     lines.clear();
     numbers.clear();
 }
@@ -208,6 +194,18 @@ std::vector<LogLine> MemoryLogSink::Unchecked(LogLevel level) const {
         }
     }
     return found;
+}
+
+void MemoryLogSink::ShowUncheckedUnlessHeld() {
+    // An enclosing capture holds the same lines and shows what is still unchecked when it ends.
+    LogState& state = State();
+    const bool held = std::any_of(state.sinks.begin(), state.sinks.end(), [this](const auto& s) {
+        return s.get() != this && s->HoldsBack();
+    });
+    if (!held) {
+        ShowUnchecked();
+        state.checked.clear();
+    }
 }
 
 void MemoryLogSink::ShowUnchecked() {
@@ -228,11 +226,7 @@ ScopedLogCapture::ScopedLogCapture() : sink(std::make_shared<MemoryLogSink>()) {
 
 ScopedLogCapture::~ScopedLogCapture() {
     Log::RemoveSink(sink);
-    // An enclosing capture holds the same lines and shows what is still unchecked when it ends.
-    if (!AnyHoldsBack(State())) {
-        sink->ShowUnchecked();
-        State().checked.clear();
-    }
+    sink->ShowUncheckedUnlessHeld();
 }
 
 }  // namespace aisle

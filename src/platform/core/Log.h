@@ -90,6 +90,8 @@ public:
     std::vector<LogLine> Unchecked(LogLevel level) const;
     // Writes the unchecked warnings and errors to the terminal and forgets every line.
     void ShowUnchecked();
+    // The same, unless another capture holds the lines back: it shows them when it ends.
+    void ShowUncheckedUnlessHeld();
 
 private:
     std::vector<LogLine> lines;

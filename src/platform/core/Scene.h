@@ -101,7 +101,7 @@ public:
     // that is also a SceneSystem joins the frame when it is set or made.
     template <typename T>
     T& Service();
-    // The same, shared, for holders that outlive a frame (static game services).
+    // The same, shared, for holders that outlive a frame (a scratch scene given the same assets).
     template <typename T>
     std::shared_ptr<T> SharedService();
     template <typename T>
@@ -159,7 +159,7 @@ private:
     Clock clock;
     Random random;
     RoutineScheduler routines;
-    SceneInstances instances;
+    SceneInstances instances{*this};
 
     std::vector<std::shared_ptr<GameObject>> roots;
     std::uint64_t nextCreationOrder = 1;

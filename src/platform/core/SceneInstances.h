@@ -1,16 +1,15 @@
 #pragma once
 
-#include <set>
-#include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Log.h"
 
 namespace aisle {
+
+class Scene;
 
 // The one component of its kind that a scene's code reaches from anywhere (the store, the HUD, the
 // player, the game's switches, the managers). Each registers itself with its own scene in its
@@ -20,6 +19,8 @@ namespace aisle {
 // when everything goes); the caller does without.
 class SceneInstances {
 public:
+    explicit SceneInstances(Scene& owner) : scene(owner) {}
+
     // The latest registered of a kind is the one found.
     template <typename T>
     void Register(T& component) {
@@ -35,9 +36,7 @@ public:
                 return static_cast<T*>(found);
             }
         }
-        if (!ending && warned.emplace(typeName).second) {
-            Log::Warning("The scene has no {}: whatever needs one does nothing", typeName);
-        }
+        Missing(typeName);
         return nullptr;
     }
 
@@ -45,8 +44,11 @@ public:
     void SceneEnding() { ending = true; }
 
 private:
+    // Warns once per scene through the scene's own once-only warnings.
+    void Missing(std::string_view typeName) const;
+
+    Scene& scene;
     std::unordered_map<std::type_index, Handle<Component>> registered;
-    std::set<std::string, std::less<>> warned;
     bool ending = false;
 };
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "platform/core/GameObject.h"
@@ -66,7 +65,6 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent::Settings& settings, float speed,
     // for good, neither ever close enough to count as there.
     params.collisionQueryRange = arriving ? kArrivingQueryRange : settings.radius * kQueryRadii;
     params.pathOptimizationRange = settings.radius * 30.0f;
-    params.separationWeight = 2.0f;
     // No separation: it pushes a walker away from anyone standing within the query range, so
     // one sent to a place beside somebody standing still (the next place in a queue) hovers off
     // it for good. No avoidance either: among a crowd standing by a shelf it found no way out and
@@ -74,7 +72,6 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent::Settings& settings, float speed,
     // place close behind someone standing. Walkers keep apart by pushing each other instead, and
     // slide round those standing.
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    params.obstacleAvoidanceType = 0;
     params.queryFilterType = 0;
     params.userData = nullptr;
     return params;

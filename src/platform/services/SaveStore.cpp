@@ -100,9 +100,7 @@ SaveStore::SaveStore(const std::filesystem::path& folder, std::unique_ptr<SaveFo
 SaveStore::~SaveStore() {
     if (!queued.empty() && database != nullptr && !readOnly) {
         // The last chance for the queued actions: wait for the file as long as opening does.
-        closing = true;
-        sqlite3_busy_timeout(database, kOpenWaitMs);
-        if (!WriteQueued()) {
+        if (!WriteQueued(kOpenWaitMs)) {
             Log::Error("The save store {} could not take the last {} game actions; they are lost",
                        file ? file->string() : ":memory:", queued.size());
         }
@@ -444,14 +442,16 @@ void SaveStore::EndAction(bool keep) {
 }
 
 bool SaveStore::WriteQueued() {
+    // Once writing fails, the frames' tries take the file only when it is free at once: waiting
+    // for it every frame would stall the game as long as the other program holds it.
+    return WriteQueued(failing ? 0 : kWriteWaitMs);
+}
+
+bool SaveStore::WriteQueued(int waitMs) {
     if (database == nullptr || readOnly) {
         return queued.empty();
     }
-    // Once writing fails, the frames' tries take the file only when it is free at once: waiting
-    // for it every frame would stall the game as long as the other program holds it.
-    if (!closing) {
-        sqlite3_busy_timeout(database, failing ? 0 : kWriteWaitMs);
-    }
+    sqlite3_busy_timeout(database, waitMs);
     while (!queued.empty()) {
         if (!WriteAction(queued.front())) {
             return false;

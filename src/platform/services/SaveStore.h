@@ -167,11 +167,13 @@ public:
     // Game actions waiting for the file.
     std::size_t QueuedActions() const { return queued.size(); }
 
-    // Writes the queued actions, in order, as far as the file takes them. True when none is left.
-    bool WriteQueued();
     void LateFrame() override;
 
 private:
+    // Writes the queued actions, in order, as far as the file takes them, waiting up to `waitMs`
+    // for another program's lock (a frame's wait when not given). True when none is left.
+    bool WriteQueued();
+    bool WriteQueued(int waitMs);
     struct NothingSaved {};
     explicit SaveStore(NothingSaved) {}
 
@@ -217,7 +219,6 @@ private:
     sqlite3* database = nullptr;
     bool readOnly = false;  // the file is read, never written, this run
     bool failing = false;   // the last try to write the queue failed
-    bool closing = false;   // the end of the run's try, which waits as opening does
     mutable SqliteStatement load;
     SqliteStatement upsert;
     SqliteStatement remove;
