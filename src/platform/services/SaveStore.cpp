@@ -366,9 +366,13 @@ void SaveStore::LogOnce(std::string_view kind, std::string_view message) const {
     }
 }
 
+// The connection's own message when it is about this failure, else the code's general one.
+const char* SaveStore::Reason(int code) const {
+    return sqlite3_errcode(database) == code ? sqlite3_errmsg(database) : sqlite3_errstr(code);
+}
+
 void SaveStore::Fail(std::string_view what, int code) const {
-    const char* reason =
-        sqlite3_errcode(database) == code ? sqlite3_errmsg(database) : sqlite3_errstr(code);
+    const char* reason = Reason(code);
     LogOnce(std::string(what) + ":" + std::to_string(code),
             fmt::format("The save store {} failed {}: {}", file ? file->string() : ":memory:", what,
                         reason));
@@ -435,7 +439,7 @@ void SaveStore::EndAction(bool keep) {
         return;
     }
     for (const Write& write : action) {
-        queuedView[write.kind == Write::Kind::Copy ? write.target : write.key] = write.row;
+        queuedView[write.Key()] = write.row;
     }
     queued.push_back(std::move(action));
     WriteQueued();
@@ -517,8 +521,7 @@ void SaveStore::NoteWritten(bool written, int code) {
     failing = !written;
     const std::string location = file ? file->string() : ":memory:";
     if (failing) {
-        const char* reason =
-            sqlite3_errcode(database) == code ? sqlite3_errmsg(database) : sqlite3_errstr(code);
+        const char* reason = Reason(code);
         Log::Error(
             "The save store {} cannot save now ({}); the game's actions are kept and saved in "
             "order when it can",
@@ -654,7 +657,7 @@ std::vector<std::string> SaveStore::Keys() const {
         apply(key, row);
     }
     for (const Write& write : open) {
-        apply(write.kind == Write::Kind::Copy ? write.target : write.key, write.row);
+        apply(write.Key(), write.row);
     }
     return {keys.begin(), keys.end()};
 }
@@ -663,7 +666,7 @@ std::vector<std::string> SaveStore::Keys() const {
 // the queued actions', then the file.
 std::optional<SaveStore::Row> SaveStore::Read(std::string_view key) const {
     for (auto write = open.rbegin(); write != open.rend(); ++write) {
-        if ((write->kind == Write::Kind::Copy ? write->target : write->key) == key) {
+        if (write->Key() == key) {
             return write->row;
         }
     }

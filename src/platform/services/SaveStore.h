@@ -192,6 +192,9 @@ private:
         std::string key;
         std::string target;
         std::optional<Row> row;
+
+        // The key whose row the write leaves as `row`: a copy's target, else its own key.
+        const std::string& Key() const { return kind == Kind::Copy ? target : key; }
     };
 
     bool Open();
@@ -211,6 +214,7 @@ private:
     DataAsset* LoadAssetOfKind(std::string_view key, const AssetRegistry& registry,
                                std::string_view kind) const;
     bool RunControl(SqliteStatement& statement);
+    const char* Reason(int code) const;
     void Fail(std::string_view what, int code) const;
     void LogOnce(std::string_view kind, std::string_view message) const;
 

@@ -76,8 +76,13 @@ std::optional<ScreenMarker::Placement> ScreenMarker::Placed() const {
     const Matrix4 viewProjection =
         camera->ProjectionMatrix(screen.x / screen.y) * camera->ViewMatrix();
     const UISystem* ui = GetScene().FindService<UISystem>();
-    return KeepOut(Place(viewProjection, Owner().Position(), screen, edgeMargin),
-                   ui != nullptr ? ui->MarkerKeepOuts() : std::vector<Rect>{}, size);
+    return PlaceOn(viewProjection, screen,
+                   ui != nullptr ? ui->MarkerKeepOuts() : std::vector<Rect>{});
+}
+
+ScreenMarker::Placement ScreenMarker::PlaceOn(const Matrix4& viewProjection, const Vector2& screen,
+                                              const std::vector<Rect>& keepOuts) const {
+    return KeepOut(Place(viewProjection, Owner().Position(), screen, edgeMargin), keepOuts, size);
 }
 
 void ScreenMarker::OnActivated() {

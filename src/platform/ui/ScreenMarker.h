@@ -47,6 +47,10 @@ public:
     // Through the scene's current camera on its screen, kept out of the UI system's keep-outs;
     // nothing without a camera.
     std::optional<Placement> Placed() const;
+    // Where it goes on a screen of that size seen through that camera, clear of the rects: what
+    // the renderer draws.
+    Placement PlaceOn(const Matrix4& viewProjection, const Vector2& screen,
+                      const std::vector<Rect>& keepOuts) const;
 
     void OnActivated() override;
     void OnDeactivated() override;

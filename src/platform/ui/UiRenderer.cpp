@@ -523,9 +523,7 @@ void UiRenderer::Impl::RenderList(const ImDrawList& list, const Matrix4& transfo
 void UiRenderer::Impl::DrawMarker(const ScreenMarker& marker, const Matrix4& viewProjection,
                                   const Vector2& screen, const std::vector<Rect>& keepOuts,
                                   ImDrawList& list) {
-    const ScreenMarker::Placement placed = ScreenMarker::KeepOut(
-        ScreenMarker::Place(viewProjection, marker.Owner().Position(), screen, marker.edgeMargin),
-        keepOuts, marker.size);
+    const ScreenMarker::Placement placed = marker.PlaceOn(viewProjection, screen, keepOuts);
     const float size = marker.size;
     const Vector2 direction = placed.direction;
     const Vector2 tip = placed.position;
