@@ -13,7 +13,9 @@ namespace aisle {
 Box::Box(Settings settings)
     : PickableObject(settings.pickable),
       productSO(settings.productSO),
-      products(std::move(settings.products)) {}
+      products(std::move(settings.products)),
+      // Full from the start: a box bought this frame is saved before it starts.
+      productsAmount(static_cast<int>(products.size())) {}
 
 void Box::OnStarted() {
     productsAmount = static_cast<int>(products.size()) - productIndex;

@@ -75,6 +75,25 @@ TEST_F(SavedBoxesTest, APurchaseWhoseBoxCannotBeSavedSavesNoneOfItUntilItCanSave
     EXPECT_EQ(BoxesStanding(), 2);
 }
 
+// A box is kept with every product it was bought with, though the game ends before its first
+// frame: a box that never moves after it lands is not saved again.
+TEST_F(SavedBoxesTest, ABoxBoughtJustBeforeTheGameEndsComesBackFull) {
+    OnDisk();
+    Start();
+    BoxOrder::Place(*scene, productA->GetBoxPrice(), productA->BoxPrefab, "product a");
+    const auto rows = testing::ReadSaveFile(SaveFile());
+    ASSERT_TRUE(rows);
+    ASSERT_TRUE(rows->contains("saved_boxes"));
+    const Json kept = Json::parse(rows->at("saved_boxes").text);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]["ProductsAmount"], productA->BoxProductsAmount);
+
+    Restart();
+    const auto boxes = scene->FindAllActive<Box>();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->ProductsAmount(), productA->BoxProductsAmount);
+}
+
 // One table of hand edits: each bad record is left out with a log line, the list as it was is
 // kept aside, and the good box beside it comes back.
 TEST_F(SavedBoxesTest, ASavedBoxTheStoreCannotUseIsLeftOutAndTheListKeptAside) {
