@@ -9,7 +9,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMesh.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
@@ -57,19 +56,7 @@ bool BoxFits(const GameObject& box) {
     if (under == nullptr || under->Layer() != layers::kBuild) {
         return false;
     }
-    for (const Collider* part : box.GetComponentsInChildren<Collider>()) {
-        if (part->IsTrigger()) {
-            continue;
-        }
-        const GameObject& object = part->Owner();
-        const Vector3 half = part->Size() * object.LossyScale() * 0.5f;
-        if (!physics
-                 .OverlapBox(object.TransformPoint(part->Center()), half, object.Rotation(), solids)
-                 .empty()) {
-            return false;
-        }
-    }
-    return true;
+    return !physics.SolidPartsMeetAnything(box, Vector3{0.0f});
 }
 
 }  // namespace

@@ -389,7 +389,6 @@ void CashMachine::ConfirmChange() {
         return;
     }
     Supermarket* store = Supermarket::Instance(scene);
-    OnRegisterPlaceFreed.Raise();
     OnConfirmChange.Raise();
     HideBag();
     if (store != nullptr) {

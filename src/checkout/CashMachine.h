@@ -48,9 +48,6 @@ public:
     CallbackList<> OnResetChange;
     CallbackList<> OnConfirmChange;
     CallbackList<> OnAskForMoney;
-    // The change is right: the customer at the register gives up place 0 of the queue, before
-    // the sale is booked (the queue listens).
-    CallbackList<> OnRegisterPlaceFreed;
 
     GameObject* PackPoint() const { return packPoint.Get(); }
     CashRegister* CashRegisterObject() const { return cashRegisterObject.Get(); }

@@ -20,13 +20,10 @@ void CustomersLine::OnStarted() {
     Supermarket* store = Supermarket::Instance(GetScene());
     if (CashMachine* register_ = store != nullptr ? store->CashMachine() : nullptr) {
         const Handle<CustomersLine> line(*this);
-        placeFreed = register_->OnRegisterPlaceFreed.Subscribe([line] {
-            if (CustomersLine* live = line.Get()) {
-                live->FreeFirstPoint();
-            }
-        });
+        // A booked sale frees the register's place, and the queue moves up.
         saleBooked = register_->OnConfirmChange.Subscribe([line] {
             if (CustomersLine* live = line.Get()) {
+                live->FreeFirstPoint();
                 live->ShiftOrder();
             }
         });

@@ -44,7 +44,7 @@ private:
     void MoveUpFrom(int first);
 
     std::vector<Handle<CustomerLinePoint>> linePoints;
-    CallbackList<>::Subscription placeFreed, saleBooked;
+    CallbackList<>::Subscription saleBooked;
 };
 
 }  // namespace aisle

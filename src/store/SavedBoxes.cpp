@@ -176,12 +176,11 @@ void SavedBoxes::Save(Scene& scene, SavedBox& box) {
 
 void SavedBoxes::Forget(Scene& scene, SavedBox& box) {
     Load(scene);
-    auto it = std::find_if(records.begin(), records.end(),
-                           [&](const Record& record) { return record.id == box.ID(); });
-    if (it == records.end()) {
+    const Record* record = Find(box);
+    if (record == nullptr) {
         return;
     }
-    records.erase(it);
+    records.erase(records.begin() + (record - records.data()));
     Write(scene);
 }
 

@@ -32,8 +32,6 @@ public:
     // How far from the store's middle a saved box may stand; one farther is a bad record.
     static constexpr float kFarthest = 10000.0f;
 
-    const std::vector<Record>& Records() const { return records; }
-
     // A new box to keep: a SavedBox goes on it and its record is written.
     void Keep(Scene& scene, GameObject& box, const std::string& boxTemplate);
     // Writes the box's record again: what it holds now, and its pose unless it is carried.

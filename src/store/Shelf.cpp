@@ -64,7 +64,7 @@ int Shelf::TakeId() const {
         const int stride = store != nullptr ? store->ShelfIdStride(count) : count;
         for (std::size_t index = 0; index < shelves.size(); ++index) {
             if (shelves[index] == this) {
-                return unit->ID() * stride + static_cast<int>(index);
+                return unit->ShelfId(static_cast<int>(index), stride);
             }
         }
     }

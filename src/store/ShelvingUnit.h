@@ -17,6 +17,9 @@ public:
     virtual int ID() const = 0;
     virtual void SetID(int layoutId) = 0;
     virtual const std::vector<Handle<Shelf>>& Shelves() const = 0;
+
+    // The id of its shelf at `index`, with `stride` ids kept for each unit.
+    int ShelfId(int index, int stride) const { return ID() * stride + index; }
 };
 
 }  // namespace aisle

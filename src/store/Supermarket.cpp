@@ -32,33 +32,20 @@ StatsPanel* Stats(Scene& scene) {
 // physics, and with many of them some are pushed down through the thin ground.
 void LiftClearOfOtherBoxes(GameObject& box) {
     PhysicsWorld& physics = box.GetScene().Service<PhysicsWorld>();
-    const QueryFilter filter{.triggers = TriggerQuery::Ignore, .ignore = &box};
-    std::vector<const Collider*> parts;
     float height = 0.0f;
     for (const Collider* part : box.GetComponentsInChildren<Collider>()) {
         if (!part->IsTrigger()) {
-            parts.push_back(part);
             height = std::max(height, part->Size().y * part->Owner().LossyScale().y);
         }
     }
-    if (parts.empty() || height <= 0.0f) {
+    if (height <= 0.0f) {
         return;
     }
     constexpr int kMostLifts = 64;
     const float step = height + 0.01f;
-    auto blocked = [&](float lift) {
-        for (const Collider* part : parts) {
-            const GameObject& object = part->Owner();
-            const Vector3 center = object.TransformPoint(part->Center()) + kVectorUp * lift;
-            const Vector3 half = part->Size() * object.LossyScale() * 0.5f;
-            if (!physics.OverlapBox(center, half, object.Rotation(), filter).empty()) {
-                return true;
-            }
-        }
-        return false;
-    };
     int lifts = 0;
-    while (lifts < kMostLifts && blocked(step * static_cast<float>(lifts))) {
+    while (lifts < kMostLifts &&
+           physics.SolidPartsMeetAnything(box, kVectorUp * (step * static_cast<float>(lifts)))) {
         ++lifts;
     }
     if (lifts > 0) {
@@ -341,7 +328,7 @@ void Supermarket::SetAsideStockOfNoUnit() {
     for (const ShelvingUnit* unit : GetScene().FindAllActive<ShelvingUnit>()) {
         const int count = static_cast<int>(unit->Shelves().size());
         for (int index = 0; index < count; ++index) {
-            owned.insert(unit->ID() * ShelfIdStride(count) + index);
+            owned.insert(unit->ShelfId(index, ShelfIdStride(count)));
         }
     }
     SaveStore& save = GetScene().Service<SaveStore>();

@@ -155,6 +155,22 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
         .OverlapBox(center, halfExtents, rotation, filter);
 }
 
+bool PhysicsWorld::SolidPartsMeetAnything(const GameObject& object, const Vector3& offset) const {
+    const QueryFilter solids{.triggers = TriggerQuery::Ignore, .ignore = &object};
+    for (const Collider* part : object.GetComponentsInChildren<Collider>()) {
+        if (part->IsTrigger()) {
+            continue;
+        }
+        const GameObject& owner = part->Owner();
+        const Vector3 center = owner.TransformPoint(part->Center()) + offset;
+        const Vector3 half = part->Size() * owner.LossyScale() * 0.5f;
+        if (!OverlapBox(center, half, owner.Rotation(), solids).empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool PhysicsWorld::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
                                const Vector3& direction, float maxDistance,
                                const QueryFilter& filter, RaycastHit& hit) const {

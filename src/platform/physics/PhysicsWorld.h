@@ -115,6 +115,9 @@ public:
                                       const Quaternion& rotation, std::uint32_t layerMask) const;
     std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                       const Quaternion& rotation, const QueryFilter& filter) const;
+    // Whether the solid colliders of an object and its children, as boxes of their size and moved
+    // by `offset`, overlap any solid collider but the object's own: whether it can stand there.
+    bool SolidPartsMeetAnything(const GameObject& object, const Vector3& offset) const;
 
     // Sweeps a capsule (the segment from point1 to point2, grown by radius) along a direction and
     // reports the first collider it would touch. Colliders it already touches at the start, and
