@@ -1,11 +1,16 @@
 // Customers/N: one headless frame of a large store with N customers in it, walking the
 // navigation mesh, taking products from stocked shelves and queuing at the register. The store
 // is the shipped one with two dozen more shelving units out on the lot; the customers come from
-// the store's own spawner and templates, and whoever leaves is replaced between measurements.
+// the store's own spawner and templates, and whoever leaves is replaced every five seconds.
 //
 // CustomersBurst/N: one headless frame of the shipped store while N test customers, brought at
 // once through the spawner, walk in, choose their shelves and their spots and claim queue places;
 // every ten seconds of game time they are sent away and N more come.
+//
+// Each figure is the average over the same span of play, whatever N: a crowd's cost changes as
+// it goes from walking in to standing at shelves and in the queue, so a count of frames chosen
+// by how long they take would time a few seconds of the big crowd walking in against minutes of
+// the small one settled, and differ from run to run.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -24,6 +29,13 @@
 #include "store/Supermarket.h"
 
 namespace {
+
+constexpr int kWarmUpFrames = 600;     // ten seconds: the first customers reach the shelves
+constexpr int kMeasuredFrames = 3600;  // the minute after that
+constexpr int kTopUpFrames = 300;
+constexpr int kBurstFrames = 600;  // a burst's ten seconds
+constexpr int kBurstsMeasured = 5;
+constexpr int kBurstMeasuredFrames = kBurstFrames * kBurstsMeasured;
 
 // Stocks every empty place of the store's shelves with the developer's fill.
 void Restock(aisle::Scene& scene) {
@@ -45,6 +57,12 @@ void KeepCustomers(aisle::Scene& scene, std::size_t count) {
     }
 }
 
+// Brings back whoever left, and fills what they took.
+void TopUp(aisle::Scene& scene, std::size_t count) {
+    Restock(scene);
+    KeepCustomers(scene, count);
+}
+
 void Customers(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     BenchStore store(BenchStore::Data::Shipped);
@@ -64,16 +82,18 @@ void Customers(benchmark::State& state) {
     scene.Service<aisle::NavMesh>().Build();
     Restock(scene);
     KeepCustomers(scene, count);
-    for (int frame = 0; frame < 600; ++frame) {
-        store.Frame();
-    }
     int frames = 0;
+    while (frames < kWarmUpFrames) {
+        store.Frame();
+        if (++frames % kTopUpFrames == 0) {
+            TopUp(scene, count);
+        }
+    }
     for (auto _ : state) {
         store.Frame();
-        if (++frames % 300 == 0) {
+        if (++frames % kTopUpFrames == 0) {
             state.PauseTiming();
-            Restock(scene);
-            KeepCustomers(scene, count);
+            TopUp(scene, count);
             state.ResumeTiming();
         }
     }
@@ -87,7 +107,12 @@ void Customers(benchmark::State& state) {
     }
     state.counters["walking"] = walking;
 }
-BENCHMARK(Customers)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Customers)
+    ->Iterations(kMeasuredFrames)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 void Burst(aisle::Scene& scene, int count) {
     for (aisle::Customer* customer : scene.FindAllActive<aisle::Customer>()) {
@@ -109,7 +134,7 @@ void CustomersBurst(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         store.Frame();
-        if (++frames % 600 == 0) {
+        if (++frames % kBurstFrames == 0) {
             state.PauseTiming();
             Restock(scene);
             Burst(scene, count);
@@ -118,6 +143,6 @@ void CustomersBurst(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(CustomersBurst)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(CustomersBurst)->Iterations(kBurstMeasuredFrames)->Arg(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
