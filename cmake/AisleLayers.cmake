@@ -34,17 +34,27 @@ function(aisle_check_includes target folder allowed refused)
   add_dependencies(${target} layering_${check})
 endfunction()
 
+# The two lists a declared folder's check was given, into `allowed_out` and `refused_out`; a
+# folder not declared (yet) stops the configure with `complaint`.
+function(aisle_declared_layer folder complaint allowed_out refused_out)
+  get_property(declared GLOBAL PROPERTY AISLE_CHECK_${folder}_ALLOWED SET)
+  if(NOT declared)
+    message(FATAL_ERROR "${complaint}")
+  endif()
+  get_property(allowed GLOBAL PROPERTY AISLE_CHECK_${folder}_ALLOWED)
+  get_property(refused GLOBAL PROPERTY AISLE_CHECK_${folder}_REFUSED)
+  set(${allowed_out} "${allowed}" PARENT_SCOPE)
+  set(${refused_out} "${refused}" PARENT_SCOPE)
+endfunction()
+
 # The folders a layer may include: those it depends on and what each of those may include. A
 # layer can depend only on layers declared before it, so no two can include each other.
 function(aisle_layer_allowed folder dependencies out)
   set(allowed "")
   foreach(dependency IN LISTS dependencies)
-    get_property(declared GLOBAL PROPERTY AISLE_CHECK_${dependency}_ALLOWED SET)
-    if(NOT declared)
-      message(FATAL_ERROR "${folder}/ depends on ${dependency}/, which is not declared before it: "
-                          "declare the lower folder first")
-    endif()
-    get_property(inherited GLOBAL PROPERTY AISLE_CHECK_${dependency}_ALLOWED)
+    aisle_declared_layer(${dependency}
+      "${folder}/ depends on ${dependency}/, which is not declared before it: declare the lower folder first"
+      inherited unused)
     list(APPEND allowed ${dependency} ${inherited})
   endforeach()
   list(REMOVE_DUPLICATES allowed)

@@ -45,9 +45,11 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
     return spdlog::level::info;
 }
 
-bool AnyHoldsBack(const LogState& state) {
-    return std::any_of(state.sinks.begin(), state.sinks.end(),
-                       [](const auto& sink) { return sink->HoldsBack(); });
+// Whether an attached capture other than `except` holds the lines back from the terminal.
+bool AnyHoldsBack(const LogState& state, const LogSink* except = nullptr) {
+    return std::any_of(state.sinks.begin(), state.sinks.end(), [except](const auto& sink) {
+        return sink.get() != except && sink->HoldsBack();
+    });
 }
 
 }  // namespace
@@ -198,13 +200,9 @@ std::vector<LogLine> MemoryLogSink::Unchecked(LogLevel level) const {
 
 void MemoryLogSink::ShowUncheckedUnlessHeld() {
     // An enclosing capture holds the same lines and shows what is still unchecked when it ends.
-    LogState& state = State();
-    const bool held = std::any_of(state.sinks.begin(), state.sinks.end(), [this](const auto& s) {
-        return s.get() != this && s->HoldsBack();
-    });
-    if (!held) {
+    if (!AnyHoldsBack(State(), this)) {
         ShowUnchecked();
-        state.checked.clear();
+        State().checked.clear();
     }
 }
 
