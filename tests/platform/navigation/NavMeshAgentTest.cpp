@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -245,6 +246,28 @@ TEST_F(NavMeshAgentTest, WalkersSentToPlacesBesideOthersStandingStillReachThem) 
                   0)
             << i;
     }
+}
+
+// A customer standing at its queue place while another walks through it, a little off its middle:
+// the one standing keeps its place, and the walker slides round it and gets where it was going.
+TEST_F(NavMeshAgentTest, OneStandingStoppedIsNotShovedOffItsPlaceByAWalker) {
+    const Vector3 place{-5.0f, 0.0f, 0.0f};
+    GameObject& standing = AddWalker(scene, "queued", place);
+    standing.GetComponent<NavMeshAgent>()->SetStopped(true);
+    GameObject& walker = AddWalker(scene, "passing", {-4.9f, 0.0f, -4.0f});
+    const Vector3 destination{-4.9f, 0.0f, 4.0f};
+    ASSERT_TRUE(walker.GetComponent<NavMeshAgent>()->SetDestination(destination));
+    float furthest = 0.0f;
+    EXPECT_GT(RunUntil(
+                  scene,
+                  [&] {
+                      furthest = std::max(furthest, Flat(standing.Position(), place));
+                      return !walker.GetComponent<NavMeshAgent>()->HasPath();
+                  },
+                  60 * 20),
+              0);
+    EXPECT_LT(furthest, 0.02f);
+    EXPECT_LE(Flat(walker.Position(), destination), 0.2f);
 }
 
 // Two walking at each other through the doorway (two customers in an aisle, one with a shelf
